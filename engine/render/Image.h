@@ -1,0 +1,27 @@
+// Pixels in memory.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+namespace kx {
+
+/// Premultiplied, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+
+    /// Nothing for a missing or corrupt file. Safe on any thread.
+    static std::optional<Image> load(std::string_view file);
+    bool savePng(const std::string& path) const;
+
+    Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Color& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+}  // namespace kx
