@@ -1,0 +1,35 @@
+#include "packer/Packer.h"
+
+#include "packer/data/Copies.h"
+#include "packer/data/Release.h"
+#include "packer/data/Tables.h"
+#include "packer/data/Texts.h"
+
+namespace packer {
+namespace {
+
+/// Each adds the jobs for one kind of source. Those with the longest jobs come first, to keep all cores busy.
+constexpr void (*kPlanners[])(const Content&, Plan&) = {
+    planCopies,
+    planTables,
+    planTexts,
+};
+
+}  // namespace
+
+size_t buildPack(const std::filesystem::path& contentRoot, const std::filesystem::path& packRoot,
+                 const std::string& edition) {
+    const Content content(contentRoot);
+    Plan plan;
+    for (const auto planner : kPlanners) planner(content, plan);
+
+    PackFolder pack(packRoot, edition);
+    size_t jobsRun = pack.build(plan);
+    Plan release;
+    planRelease(content, pack, release);
+    jobsRun += pack.build(release);
+    pack.finish();
+    return jobsRun;
+}
+
+}  // namespace packer

@@ -1,0 +1,33 @@
+// The content folder as the planners see it: its files, and the entries of its manifests.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "packer/core/Manifest.h"
+
+namespace packer {
+
+class Content {
+public:
+    explicit Content(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+    /// Every file whose name ends so, sorted by path.
+    std::vector<std::filesystem::path> filesEndingIn(std::string_view ending) const;
+    /// Every file at or below content/FEATURE/`folder`/, sorted by path, with its path from that folder.
+    std::vector<std::pair<std::filesystem::path, std::string>> filesIn(std::string_view folder) const;
+
+    /// The entries of all manifests, in order.
+    const std::vector<Entry>& entries() const { return entries_; }
+    /// Those whose first word is `kind`.
+    std::vector<Entry> entries(std::string_view kind) const;
+
+private:
+    std::filesystem::path root_;
+    std::vector<std::filesystem::path> files_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace packer
