@@ -1,0 +1,27 @@
+// Minimum, maximum and magnitude, with a fixed answer when the floats do not compare.
+#pragma once
+
+#include <cmath>
+
+namespace kx::MathUtil {
+
+constexpr float fmax(float a, float b) {
+    return a > b ? a : b;
+}
+constexpr float fmin(float a, float b) {
+    return a < b ? a : b;
+}
+constexpr int imax(int a, int b) {
+    return a > b ? a : b;
+}
+constexpr int imin(int a, int b) {
+    return a < b ? a : b;
+}
+inline float fabs(float value) {
+    return std::fabs(value);
+}
+constexpr int iabs(int value) {
+    return value < 0 ? -value : value;
+}
+
+}  // namespace kx::MathUtil
