@@ -52,6 +52,8 @@ public:
 
     /// With `real` the sheets start loading; without, they are only lined up for a later real load.
     virtual void load(int detail, bool real, int variant = 0) const;
+    /// Completes, before it returns, every sheet that is still loading in the background.
+    void finishLoading() const;
     /// Drops the sheets of every variant. The animations stay.
     void unload() const;
     /// A variant that was never really loaded is incomplete, but is left out of `kAllVariants`.

@@ -9,9 +9,7 @@
 namespace kx {
 
 /// An area's type, and the mode that scenes, battles and requests name.
-namespace PveMode {
-enum : int { Story = 1, Dungeon, Trial, Seal, Survival, Ladder };
-}
+enum class PveMode { None, Story, Dungeon, Trial, Seal, Survival, Ladder };
 
 struct MonsterDesc {
     int roleId = 0;
@@ -69,7 +67,7 @@ struct PveDescLib {
 
 struct AreaDesc {
     int id = 0;
-    int type = 0;  ///< A `PveMode`.
+    PveMode type = PveMode::None;
     int openLevel = 0;
     int openTask = 0;
     int city = 0;
