@@ -32,8 +32,10 @@ public:
     static Renderer& instance();
     Renderer();
 
+    /// Clears the window. Without `rasterise` the frame makes no GL call.
+    void beginFrame(Size window, bool rasterise);
     /// `view` is the part of the window, in pixels from its bottom left, that shows the world area `visible`.
-    void beginFrame(Size window, const Rect& view, Size visible, bool rasterise);
+    void setView(const Rect& view, Size visible);
     void endFrame();
 
     void drawRect(const Transform& toWorld, const Rect& rect, const Paint& paint);
@@ -63,7 +65,7 @@ public:
 
 private:
     struct Vertex {
-        Vec2 position;
+        Vec2 position;  // In clip space: -1 to 1 across the view.
         Color color;
         Vec2 texCoord;
     };
@@ -89,6 +91,7 @@ private:
 
     Size window_;
     Vec2 viewOrigin_;
+    Vec2 worldToClip_;
     float pixelScale_ = 1;
     bool rasterise_ = false;
     int context_ = 1;

@@ -41,6 +41,7 @@ protected:
 
 private:
     struct Stamp {
+        Vec2 pen;  // In pixels.
         const Glyph* fill;
         const Glyph* outline;
     };

@@ -1,0 +1,71 @@
+#include "engine/render/TextureCache.h"
+
+#include <thread>
+
+#include "engine/base/BackgroundWork.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Singleton.h"
+
+namespace kx {
+
+TextureCache& TextureCache::instance() {
+    return singleton<TextureCache>();
+}
+
+Texture* TextureCache::load(std::string_view file) {
+    const auto found = textures_.find(file);
+    return found != textures_.end() ? found->second.get() : keep(file, Image::load(file));
+}
+
+Texture* TextureCache::keep(std::string_view file, std::optional<Image> image) {
+    if (!image) {
+        logMissing("picture", file);
+        return nullptr;
+    }
+    Ref<Texture>& texture = textures_[std::string(file)];
+    if (!texture) texture = make<Texture>(std::move(*image), std::string(file));
+    return texture;
+}
+
+void TextureCache::loadInBackground(std::string file, Callback callback) {
+    callbacks_.push_back(std::move(callback));
+    const bool wasCached = textures_.contains(file);
+    const std::scoped_lock lock(mutex_);
+    requests_.push_back({std::move(file), wasCached});
+    if (std::exchange(decoding_, true)) return;
+    std::thread([this, busy = BackgroundWork()] { decodeRequests(); }).detach();
+}
+
+void TextureCache::decodeRequests() {
+    std::unique_lock lock(mutex_);
+    while (!requests_.empty()) {
+        Request request = std::move(requests_.front());
+        requests_.pop_front();
+        lock.unlock();
+        auto image = request.wasCached ? std::nullopt : Image::load(request.file);
+        Scheduler::instance().post([this, request = std::move(request), image = std::move(image)]() mutable {
+            const Callback callback = std::move(callbacks_.front());
+            callbacks_.pop_front();
+            callback(request.wasCached ? load(request.file) : keep(request.file, std::move(image)));
+        });
+        lock.lock();
+    }
+    decoding_ = false;
+    idle_.notify_all();
+}
+
+void TextureCache::waitForBackgroundLoads() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !decoding_; });
+}
+
+void TextureCache::remove(std::string_view file) {
+    if (const auto found = textures_.find(file); found != textures_.end()) textures_.erase(found);
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+}  // namespace kx
