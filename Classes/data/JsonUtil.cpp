@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace kx::JsonUtil {
 namespace {
