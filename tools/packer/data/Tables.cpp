@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "packer/core/Json.h"
+#include "packer/data/RowGroups.h"
 
 namespace packer {
 namespace {
@@ -12,6 +13,7 @@ public:
     void add(const JsonFile& file) {
         Json::Value part = file.root();
         if (part.isObject() && part.isMember("columns")) part = withNamedCells(file);
+        part = expandRowGroups(std::move(part), file);
         if (part.isObject()) checkKeys(std::as_const(part)["data"], file);
         merge(root_, part, file);
     }
