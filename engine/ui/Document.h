@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Geometry.h"
+
 namespace kx::ui {
 
 struct Document {
@@ -22,5 +24,10 @@ struct Document {
     /// Logs a mistake in the file.
     void complain(std::string_view mistake) const;
 };
+
+/// Reads `[x, y]`, or one number as both. Anything else throws.
+inline Vec2 readPair(const Json::Value& value) {
+    return value.isArray() ? Vec2{value[0].asFloat(), value[1].asFloat()} : Vec2{value.asFloat(), value.asFloat()};
+}
 
 }  // namespace kx::ui

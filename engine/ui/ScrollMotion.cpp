@@ -5,7 +5,6 @@
 namespace kx::ui {
 namespace {
 
-constexpr float kDragSlop = 10;         // A finger that strays less is still tapping.
 constexpr float kOverdragShare = 0.4f;  // How much of the finger's way the content follows beyond its ends.
 constexpr float kSpeedSmoothing = 0.4f;
 constexpr float kFriction = 4;  // The speed falls by the factor e this many times a second.

@@ -10,6 +10,9 @@ namespace kx::ui {
 
 enum class Axis { Horizontal, Vertical };
 
+/// A finger that has strayed less far than this is still tapping.
+constexpr float kDragSlop = 10;
+
 constexpr float along(Axis axis, Vec2 point) {
     return axis == Axis::Horizontal ? point.x : point.y;
 }
