@@ -108,7 +108,7 @@ public:
     Size size() const { return size_; }
     float width() const { return size_.width; }
     float height() const { return size_.height; }
-    void setSize(Size size);
+    virtual void setSize(Size size);
 
     float scaleX() const { return scale_.x; }
     float scaleY() const { return scale_.y; }
@@ -151,6 +151,7 @@ public:
     uint8_t opacity() const { return opacity_; }
     void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     /// Lets this node's opacity fade everything below it too.
+    bool cascadesOpacity() const { return cascadesOpacity_; }
     void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
     /// Multiplies what the node itself draws.
     Color color() const { return color_; }

@@ -59,13 +59,6 @@ Size Label::naturalSize() const {
     return letters_->size() * shrinkage();
 }
 
-void Label::onSizeChanged() {
-    Widget::onSizeChanged();
-    if (!hasFixedSize()) return;
-    setBox(size());
-    releaseSize();
-}
-
 void Label::draw(Renderer& renderer, const Placement& placement) {
     letters_->setPosition(localBounds().centre());
     letters_->setScale(shrinkage());

@@ -32,15 +32,14 @@ public:
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Middle);
 
     /// The text wraps in the box and shrinks until it fits; with a height of 0 the label grows instead.
-    /// `setSize` does the same.
     void setBox(Size box) { restyle(&TextStyle::box, box); }
+    void setSize(Size size) override { setBox(size); }
     /// Shrinks a text without a box that is wider than this; 0 is no limit.
     void setMaxWidth(float width);
 
 protected:
     void draw(Renderer& renderer, const Placement& placement) override;
     Size naturalSize() const override;
-    void onSizeChanged() override;
     Widget* cloneKind() const override;
 
 private:

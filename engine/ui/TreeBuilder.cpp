@@ -13,9 +13,9 @@ namespace {
 template <class Value>
 using Word = std::pair<std::string_view, Value>;
 
-constexpr Word<Vec2> kAnchors[] = {{"centre", kCentre},   {"center", kCentre},     {"left", {0, 0.5}},
-                                   {"right", {1, 0.5}},   {"top", {0.5, 1}},       {"bottom", {0.5, 0}},
-                                   {"top-left", {0, 1}},  {"bottom-left", {0, 0}}, {"top-right", {1, 1}},
+constexpr Word<Vec2> kAnchors[] = {{"centre", kCentre},     {"center", kCentre},     {"left", {0, 0.5}},
+                                   {"right", {1, 0.5}},     {"top", {0.5, 1}},       {"bottom", {0.5, 0}},
+                                   {"top-left", {0, 1}},    {"bottom-left", {0, 0}}, {"top-right", {1, 1}},
                                    {"bottom-right", {1, 0}}};
 constexpr Word<HAlign> kAlignments[] = {
     {"left", HAlign::Left}, {"centre", HAlign::Centre}, {"center", HAlign::Centre}, {"right", HAlign::Right}};

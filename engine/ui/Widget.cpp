@@ -81,20 +81,21 @@ void Widget::handleTouch(TouchPhase phase, const Touch& touch) {
     if (const std::function<void(Widget*)> handler = tapHandler_) handler(this);
 }
 
+void Widget::setSize(Size size) {
+    fixedSize_ = true;
+    Node::setSize(size);
+}
+
 void Widget::releaseSize() {
     fixedSize_ = false;
     followContent();
 }
 
 void Widget::followContent() {
-    if (fixedSize_) return;
-    const bool wasFollowing = std::exchange(followingContent_, true);
-    setSize(naturalSize());
-    followingContent_ = wasFollowing;
+    if (!fixedSize_) Node::setSize(naturalSize());
 }
 
 void Widget::onSizeChanged() {
-    if (!followingContent_) fixedSize_ = true;
     if (!rendererNode_) return;
     rendererNode_->setSize(size());
     rendererNode_->setPosition(localBounds().origin());
@@ -105,8 +106,7 @@ Node* Widget::rendererNode() {
         rendererNode_ = Node::create();
         addChild(rendererNode_);
     }
-    rendererNode_->setSize(size());
-    rendererNode_->setPosition(localBounds().origin());
+    Widget::onSizeChanged();
     return rendererNode_;
 }
 

@@ -49,7 +49,8 @@ public:
     using Lookup::setPicture;
     using Lookup::setText;
 
-    /// Lets the size follow the content again after a `setSize`.
+    /// Fixes the size, until `releaseSize` lets it follow the content again.
+    void setSize(Size size) override;
     void releaseSize();
     /// A child that covers the widget's box, for plain nodes that are placed from the box's bottom left corner.
     Node* rendererNode();
@@ -84,7 +85,6 @@ protected:
     /// The size it has unless one was set. Call `followContent` when that changes.
     virtual Size naturalSize() const { return size(); }
     void followContent();
-    bool hasFixedSize() const { return fixedSize_; }
     void onSizeChanged() override;
     bool isRendererNode(const Node* node) const { return node == rendererNode_; }
 
@@ -112,7 +112,6 @@ private:
     bool focused_ = false;
     bool pressed_ = false;
     bool fixedSize_ = false;
-    bool followingContent_ = false;
 };
 
 }  // namespace kx::ui

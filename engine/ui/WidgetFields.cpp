@@ -56,8 +56,8 @@ void WidgetFields::complainOfUnreadKeys() const {
 }
 
 void WidgetFields::complain(std::string_view what, std::string_view unknown) const {
-    document_.complain(
-        fmt::format("unknown {} '{}' in {} '{}'", what, unknown, widget_["kind"].asString(), widget_["name"].asString()));
+    document_.complain(fmt::format("unknown {} '{}' in {} '{}'", what, unknown, widget_["kind"].asString(),
+                                   widget_["name"].asString()));
 }
 
 }  // namespace kx::ui
