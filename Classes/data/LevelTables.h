@@ -3,6 +3,7 @@
 
 #include <json/forwards.h>
 
+#include <map>
 #include <string_view>
 #include <unordered_map>
 
@@ -44,7 +45,7 @@ protected:
     const LevelDesc& append(int level, int expirence);
 
 private:
-    std::unordered_map<int, LevelDesc> levelDescs;
+    std::map<int, LevelDesc> levelDescs;
 };
 
 /// A curve that has a file to itself.

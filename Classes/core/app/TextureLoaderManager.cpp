@@ -1,0 +1,39 @@
+#include "core/app/TextureLoaderManager.h"
+
+#include <algorithm>
+
+#include "data/EntityDescribe.h"
+#include "engine/base/Singleton.h"
+#include "engine/scene/NineSlice.h"
+
+namespace kx {
+
+TextureLoaderManager& TextureLoaderManager::sharedManager() { return singleton<TextureLoaderManager>(); }
+
+float TextureLoaderManager::loadProgress() const {
+    if (descs_.empty()) return 1;
+    const auto complete = std::ranges::count_if(
+        descs_, [](const EntityDescribe* desc) { return desc->isLoadComplete(EntityDescribe::kAllVariants); });
+    return static_cast<float>(complete) / static_cast<float>(descs_.size());
+}
+
+void TextureLoaderManager::unload() {
+    for (const EntityDescribe* desc : descs_) desc->unload();
+    descs_.clear();
+}
+
+Sprite* TextureLoaderManager::getUIFormSprite(std::string_view name) { return Sprite::create(uiPath(name)); }
+
+NineSlice* TextureLoaderManager::getUIFormScale9Sprite(std::string_view name) { return NineSlice::create(uiPath(name)); }
+
+Sprite* TextureLoaderManager::getTextureSprite(std::string_view name) { return Sprite::create(texturePath(name)); }
+
+NineSlice* TextureLoaderManager::getTextureScale9Sprite(std::string_view name) {
+    return NineSlice::create(texturePath(name));
+}
+
+SpriteFrame* TextureLoaderManager::getTextureSpriteFrame(std::string_view name) {
+    return SpriteFrame::ofFile(texturePath(name));
+}
+
+}  // namespace kx

@@ -1,0 +1,41 @@
+// Tracks the animations that the current world is loading, and builds pictures from the two common folders.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kx {
+
+class EntityDescribe;
+class NineSlice;
+class Sprite;
+class SpriteFrame;
+
+class TextureLoaderManager {
+public:
+    static TextureLoaderManager& sharedManager();
+
+    void addDesc(const EntityDescribe* desc) { descs_.push_back(desc); }
+    /// The share of the descriptions that are complete; 1 when there are none.
+    float loadProgress() const;
+    /// Unloads and forgets every description.
+    void unload();
+
+    static std::string uiPath(std::string_view name) { return "pics/UI/" + std::string(name); }
+    static std::string texturePath(std::string_view name) { return "pics/newTexture/" + std::string(name); }
+
+    /// From pics/UI/. What is built from a missing picture is null.
+    static Sprite* getUIFormSprite(std::string_view name);
+    static NineSlice* getUIFormScale9Sprite(std::string_view name);
+
+    /// From pics/newTexture/.
+    static Sprite* getTextureSprite(std::string_view name);
+    static NineSlice* getTextureScale9Sprite(std::string_view name);
+    static SpriteFrame* getTextureSpriteFrame(std::string_view name);
+
+private:
+    std::vector<const EntityDescribe*> descs_;
+};
+
+}  // namespace kx
