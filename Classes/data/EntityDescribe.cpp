@@ -12,7 +12,9 @@ namespace kx {
 namespace {
 
 /// A variant is a fashion id, which the server or another player may have sent.
-int validVariant(int variant) { return variant >= 0 && variant < EntityDescribe::kVariants ? variant : 0; }
+int validVariant(int variant) {
+    return variant >= 0 && variant < EntityDescribe::kVariants ? variant : 0;
+}
 
 Vec2 readPoint(const Json::Value& row, std::string_view x, std::string_view y) {
     return {JsonUtil::getFloatValue(row, x), JsonUtil::getFloatValue(row, y)};

@@ -28,11 +28,15 @@ const LevelCurve* curveOf(const QualityCurves& curves, int quality) {
     return quality >= 1 && quality <= kQualities ? &curves[quality - 1] : nullptr;
 }
 
-const LevelCurve& orEmpty(const LevelCurve* curve) { return curve ? *curve : singleton<LevelCurve>(); }
+const LevelCurve& orEmpty(const LevelCurve* curve) {
+    return curve ? *curve : singleton<LevelCurve>();
+}
 
 }  // namespace
 
-void LevelCurve::clear() { *this = {}; }
+void LevelCurve::clear() {
+    *this = {};
+}
 
 const LevelDesc& LevelCurve::append(int level, int expirence) {
     const LevelDesc* previous = getLevelDesc(maxLevel);
@@ -78,14 +82,19 @@ int LevelCurve::getMaxExp(int level) const {
 
 void LevelLibTemplate::initialize() {
     clear();
-    forEachRow({getDescPath(), "LevelLibTemplate being init", "LevelLibTemplate end init"}, [this](const Json::Value& row) {
-        readExtras(append(JsonUtil::getIntValue(row, "level"), JsonUtil::getIntValue(row, "expirence")), row);
-    });
+    forEachRow(
+        {getDescPath(), "LevelLibTemplate being init", "LevelLibTemplate end init"}, [this](const Json::Value& row) {
+            readExtras(append(JsonUtil::getIntValue(row, "level"), JsonUtil::getIntValue(row, "expirence")), row);
+        });
 }
 
-LevelLib* LevelLib::getInstance() { return &singleton<LevelLib>(); }
+LevelLib* LevelLib::getInstance() {
+    return &singleton<LevelLib>();
+}
 
-PetLevelDescLib* PetLevelDescLib::getInstance() { return &singleton<PetLevelDescLib>(); }
+PetLevelDescLib* PetLevelDescLib::getInstance() {
+    return &singleton<PetLevelDescLib>();
+}
 
 void PetLevelDescLib::readExtras(const LevelDesc& desc, const Json::Value& row) {
     petLevels_[desc.level] = {desc, JsonUtil::getIntValue(row, "popularity"), JsonUtil::getIntValue(row, "money"),
@@ -102,10 +111,18 @@ void EquipLevelLibs::initialize() {
     logLine("EquipLevel init end");
 }
 
-const LevelCurve* EquipLevelLibs::getLevelLib(int quality) { return curveOf(equipCurves, quality); }
-int EquipLevelLibs::getLevel(int quality, int exp) { return orEmpty(getLevelLib(quality)).getLevel(exp); }
-int EquipLevelLibs::getMinExp(int quality, int level) { return orEmpty(getLevelLib(quality)).getMinExp(level); }
-int EquipLevelLibs::getMaxExp(int quality, int level) { return orEmpty(getLevelLib(quality)).getMaxExp(level); }
+const LevelCurve* EquipLevelLibs::getLevelLib(int quality) {
+    return curveOf(equipCurves, quality);
+}
+int EquipLevelLibs::getLevel(int quality, int exp) {
+    return orEmpty(getLevelLib(quality)).getLevel(exp);
+}
+int EquipLevelLibs::getMinExp(int quality, int level) {
+    return orEmpty(getLevelLib(quality)).getMinExp(level);
+}
+int EquipLevelLibs::getMaxExp(int quality, int level) {
+    return orEmpty(getLevelLib(quality)).getMaxExp(level);
+}
 
 void CardLevelLibs::initialize() {
     logLine("CardLevel init begin");
@@ -118,10 +135,16 @@ const LevelCurve* CardLevelLibs::getLevelLib(int type, int quality) {
     return type >= 1 && type <= kCardTypes ? curveOf(cardCurves[type - 1], quality) : nullptr;
 }
 
-int CardLevelLibs::getLevel(int type, int quality, int exp) { return orEmpty(getLevelLib(type, quality)).getLevel(exp); }
+int CardLevelLibs::getLevel(int type, int quality, int exp) {
+    return orEmpty(getLevelLib(type, quality)).getLevel(exp);
+}
 
-int CardLevelLibs::getMinExp(int type, int quality, int level) { return orEmpty(getLevelLib(type, quality)).getMinExp(level); }
+int CardLevelLibs::getMinExp(int type, int quality, int level) {
+    return orEmpty(getLevelLib(type, quality)).getMinExp(level);
+}
 
-int CardLevelLibs::getMaxExp(int type, int quality, int level) { return orEmpty(getLevelLib(type, quality)).getMaxExp(level); }
+int CardLevelLibs::getMaxExp(int type, int quality, int level) {
+    return orEmpty(getLevelLib(type, quality)).getMaxExp(level);
+}
 
 }  // namespace kx

@@ -16,7 +16,8 @@ PropertyStruct PropertyStruct::fromJson(const Json::Value& row, std::string_view
 }
 
 PropertyStruct& PropertyStruct::operator+=(const PropertyStruct& other) {
-    for (const Stat& stat : kStats) this->*stat.member = static_cast<int>(int64_t{this->*stat.member} + other.*stat.member);
+    for (const Stat& stat : kStats)
+        this->*stat.member = static_cast<int>(int64_t{this->*stat.member} + other.*stat.member);
     moveSpeedX += other.moveSpeedX;
     moveSpeedY += other.moveSpeedY;
     return *this;

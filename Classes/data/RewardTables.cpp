@@ -16,7 +16,13 @@ Column<Record> rewardList(std::string_view key, std::vector<MaterialInfo> Owner:
 
 template <class Row>
 Columns<Row> withBundleColumns(Columns<Row> columns) {
-    columns.insert(columns.end(), {{"id", &Row::id}, {"expirence", &Row::expirence}, {"exploit", &Row::exploit}, {"coin", &Row::coin}, {"money", &Row::money}, {"pveRest", &Row::pveRest}, rewardList<Row>("item", &Row::item)});
+    columns.insert(columns.end(), {{"id", &Row::id},
+                                   {"expirence", &Row::expirence},
+                                   {"exploit", &Row::exploit},
+                                   {"coin", &Row::coin},
+                                   {"money", &Row::money},
+                                   {"pveRest", &Row::pveRest},
+                                   rewardList<Row>("item", &Row::item)});
     return columns;
 }
 
@@ -48,24 +54,33 @@ std::vector<int> VipRewardDescLib::idVect;
 void VipRewardDescLib::initialize() {
     using Row = VipRewardDescribe;
     const Columns<Row> columns{{"id", &Row::id}, {"coin", &Row::coin}, rewardList<Row>("rewards", &Row::rewards)};
-    loadTable(descs, &Row::id, {"desc/vipReward.json", "VipRewardDescribe begin parse", "VipRewardDescribe init complete"}, columns, &idVect);
+    loadTable(descs, &Row::id,
+              {"desc/vipReward.json", "VipRewardDescribe begin parse", "VipRewardDescribe init complete"}, columns,
+              &idVect);
 }
 
-const VipRewardDescribe* VipRewardDescLib::getVipDesc(int id) { return findOrLog(descs, id, "VIPDescribe id error: %d"); }
+const VipRewardDescribe* VipRewardDescLib::getVipDesc(int id) {
+    return findOrLog(descs, id, "VIPDescribe id error: %d");
+}
 
 decltype(DayRewardLib::descs) DayRewardLib::descs;
 std::vector<int> DayRewardLib::idVect;
 
 void DayRewardLib::initialize() {
     using Row = DayRewardDesc;
-    const auto columns = withBundleColumns<Row>({{"needDays", &Row::needDays}, {"isRare", &Row::isRare}, {"rareItem", readRareItem}});
+    const auto columns =
+        withBundleColumns<Row>({{"needDays", &Row::needDays}, {"isRare", &Row::isRare}, {"rareItem", readRareItem}});
     loadTable(descs, {"desc/daysReward.json", "DayReward initialize begin", "DayReward initialize end"}, columns);
     idVect = idsOf(descs);
 }
 
-const DayRewardDesc* DayRewardLib::getDayRewardDesc(int id) { return findFirst(descs, &DayRewardDesc::id, id); }
+const DayRewardDesc* DayRewardLib::getDayRewardDesc(int id) {
+    return findFirst(descs, &DayRewardDesc::id, id);
+}
 
-const DayRewardDesc* DayRewardLib::getDayRewardDescWithNeedDay(int days) { return findFirst(descs, &DayRewardDesc::needDays, days); }
+const DayRewardDesc* DayRewardLib::getDayRewardDescWithNeedDay(int days) {
+    return findFirst(descs, &DayRewardDesc::needDays, days);
+}
 
 decltype(TimeRewardLib::descs) TimeRewardLib::descs;
 std::vector<int> TimeRewardLib::idVect;
@@ -73,17 +88,21 @@ std::vector<int> TimeRewardLib::idVect;
 void TimeRewardLib::initialize() {
     using Row = TimeRewardDesc;
     const auto columns = withBundleColumns<Row>({{"time", &Row::time}});
-    loadTable(descs, &Row::id, {"desc/timeReward.json", "TimeReward initialize begin", "TimeReward initialize end"}, columns, &idVect);
+    loadTable(descs, &Row::id, {"desc/timeReward.json", "TimeReward initialize begin", "TimeReward initialize end"},
+              columns, &idVect);
 }
 
-const TimeRewardDesc* TimeRewardLib::getTimeRewardDesc(int id) { return findOrLog(descs, id, "Unknown ai time:%d"); }
+const TimeRewardDesc* TimeRewardLib::getTimeRewardDesc(int id) {
+    return findOrLog(descs, id, "Unknown ai time:%d");
+}
 
 decltype(PvpDescLib::descs) PvpDescLib::descs;
 std::vector<int> PvpDescLib::idVect;
 
 void PvpDescLib::initialize() {
     using Row = PvpDesc;
-    const Columns<Row> columns{{"id", &Row::id}, {"coin", &Row::coin}, {"exploit", &Row::exploit}, {"pvpPoints", &Row::pvpPoints}};
+    const Columns<Row> columns{
+        {"id", &Row::id}, {"coin", &Row::coin}, {"exploit", &Row::exploit}, {"pvpPoints", &Row::pvpPoints}};
     loadTable(descs, {"desc/pvp.json", "PvpDesc begin parse", "PvpDesc init complete"}, columns);
     idVect = idsOf(descs);
 }
@@ -103,20 +122,29 @@ std::string PvpDescLib::getPvpDescEx2(int position) {
     const int first = descs[position].id;
     if (position + 1 == std::ssize(descs)) return tr("prize.rank3", {{"rank", first}});
     const int last = descs[position + 1].id - 1;
-    return last == first ? tr("prize.rank1", {{"rank", first}}) : tr("prize.rank2", {{"rank1", first}, {"rank2", last}});
+    return last == first ? tr("prize.rank1", {{"rank", first}})
+                         : tr("prize.rank2", {{"rank1", first}, {"rank2", last}});
 }
 
 decltype(TianTiDescLib::descs) TianTiDescLib::descs;
 
 void TianTiDescLib::initialize() {
     using Row = TianTiDescribe;
-    const Columns<Row> columns{{"id", &Row::id}, {"points", &Row::points}, {"rollAdd", &Row::rollAdd}, {"k", &Row::k}, rewardList<Row>("rewards", &Row::rewards)};
+    const Columns<Row> columns{{"id", &Row::id},
+                               {"points", &Row::points},
+                               {"rollAdd", &Row::rollAdd},
+                               {"k", &Row::k},
+                               rewardList<Row>("rewards", &Row::rewards)};
     loadTable(descs, &Row::id, {"desc/tianti.json", "TianTiDesc begin parse", "BuffDescribe init complete"}, columns);
 }
 
-const TianTiDescribe* TianTiDescLib::getTianTiDesc(int id) { return findOrLog(descs, id, "BuffDescribe id error: %d"); }
+const TianTiDescribe* TianTiDescLib::getTianTiDesc(int id) {
+    return findOrLog(descs, id, "BuffDescribe id error: %d");
+}
 
-int TianTiDescLib::getMaxNum() { return static_cast<int>(descs.size()); }
+int TianTiDescLib::getMaxNum() {
+    return static_cast<int>(descs.size());
+}
 
 int TianTiDescLib::GetGrow(int points) {
     for (int id = getMaxNum(); id >= 1; --id) {
@@ -130,10 +158,19 @@ decltype(ActivityLib::descs) ActivityLib::descs;
 
 void ActivityLib::initialize() {
     using Row = ActivityDesc;
-    const Columns<Row> columns{{"id", &Row::id}, {"rank", &Row::rank}, {"titlePic", &Row::titlePic}, {"titleSelectPic", &Row::titleSelectPic}, {"rightPic", &Row::rightPic}, {"buttonType", &Row::buttonType}, {"value", readVipLists}};
-    loadTable(descs, &Row::id, {"desc/activity.json", "activitydesc begin parse", "ActivityDesc init complete"}, columns);
+    const Columns<Row> columns{{"id", &Row::id},
+                               {"rank", &Row::rank},
+                               {"titlePic", &Row::titlePic},
+                               {"titleSelectPic", &Row::titleSelectPic},
+                               {"rightPic", &Row::rightPic},
+                               {"buttonType", &Row::buttonType},
+                               {"value", readVipLists}};
+    loadTable(descs, &Row::id, {"desc/activity.json", "activitydesc begin parse", "ActivityDesc init complete"},
+              columns);
 }
 
-const ActivityDesc* ActivityLib::getActivityDesc(int id) { return descs.find(id); }
+const ActivityDesc* ActivityLib::getActivityDesc(int id) {
+    return descs.find(id);
+}
 
 }  // namespace kx

@@ -8,11 +8,28 @@ namespace {
 using namespace RoleCommand;
 
 constexpr Named<int> allCommand[] = {
-    {"none", None}, {"goLeftDown", GoLeftDown}, {"goDown", GoDown}, {"goRightDown", GoRightDown}, {"goLeft", GoLeft},
-    {"stand", Stand}, {"goRight", GoRight}, {"goLeftUp", GoLeftUp}, {"goUp", GoUp}, {"goRightUp", GoRightUp},
-    {"attack", Attack}, {"skill_1", Skill1}, {"skill_2", Skill2}, {"skill_3", Skill3}, {"skill_4", Skill4},
-    {"skill_5", Skill5}, {"goBackDown", GoBackDown}, {"goFrontDown", GoFrontDown}, {"goBack", GoBack},
-    {"goFront", GoFront}, {"goBackUp", GoBackUp}, {"goFrontUp", GoFrontUp},
+    {"none", None},
+    {"goLeftDown", GoLeftDown},
+    {"goDown", GoDown},
+    {"goRightDown", GoRightDown},
+    {"goLeft", GoLeft},
+    {"stand", Stand},
+    {"goRight", GoRight},
+    {"goLeftUp", GoLeftUp},
+    {"goUp", GoUp},
+    {"goRightUp", GoRightUp},
+    {"attack", Attack},
+    {"skill_1", Skill1},
+    {"skill_2", Skill2},
+    {"skill_3", Skill3},
+    {"skill_4", Skill4},
+    {"skill_5", Skill5},
+    {"goBackDown", GoBackDown},
+    {"goFrontDown", GoFrontDown},
+    {"goBack", GoBack},
+    {"goFront", GoFront},
+    {"goBackUp", GoBackUp},
+    {"goFrontUp", GoFrontUp},
 };
 
 int stepTowards(float target, float position, float tolerance) {
@@ -22,7 +39,9 @@ int stepTowards(float target, float position, float tolerance) {
 
 }  // namespace
 
-int RoleCommandUtil::getCommand(std::string_view name) { return codeOf(allCommand, name).value_or(None); }
+int RoleCommandUtil::getCommand(std::string_view name) {
+    return codeOf(allCommand, name).value_or(None);
+}
 
 int RoleCommandUtil::getMoveCommand(Vec2 target, Vec2 position, float tolX, float tolY) {
     return moveCommandOf(stepTowards(target.x, position.x, tolX), stepTowards(target.y, position.y, tolY));

@@ -13,9 +13,17 @@ namespace {
 constexpr int kAttackSounds = 4;
 constexpr int kSkillSounds = 10;
 
-const Columns<CombatantDescribe> kCombatantColumns{{"roleId", &CombatantDescribe::roleId}, {"moveSpeedX", &CombatantDescribe::moveSpeedX}, {"moveSpeedY", &CombatantDescribe::moveSpeedY}, {"maxCombo", &CombatantDescribe::maxCombo}, {"keyName", &CombatantDescribe::keyName}, {"isExplosive", &CombatantDescribe::isExplosive}, {"hit_snd", &CombatantDescribe::hit_snd}, {"dead_snd", &CombatantDescribe::dead_snd}, {"injure_snd", &CombatantDescribe::injure_snd}, {"step_snd", &CombatantDescribe::step_snd}};
+const Columns<CombatantDescribe> kCombatantColumns{
+    {"roleId", &CombatantDescribe::roleId},         {"moveSpeedX", &CombatantDescribe::moveSpeedX},
+    {"moveSpeedY", &CombatantDescribe::moveSpeedY}, {"maxCombo", &CombatantDescribe::maxCombo},
+    {"keyName", &CombatantDescribe::keyName},       {"isExplosive", &CombatantDescribe::isExplosive},
+    {"hit_snd", &CombatantDescribe::hit_snd},       {"dead_snd", &CombatantDescribe::dead_snd},
+    {"injure_snd", &CombatantDescribe::injure_snd}, {"step_snd", &CombatantDescribe::step_snd}};
 
-const Columns<CombatantDescribe::Level> kLevelColumns{{kPlainStats, &CombatantDescribe::Level::prop}, {"showLevel", &CombatantDescribe::Level::showLevel}, {"bloodNum", &CombatantDescribe::Level::bloodNum}, {"isShow", &CombatantDescribe::Level::isShow}};
+const Columns<CombatantDescribe::Level> kLevelColumns{{kPlainStats, &CombatantDescribe::Level::prop},
+                                                      {"showLevel", &CombatantDescribe::Level::showLevel},
+                                                      {"bloodNum", &CombatantDescribe::Level::bloodNum},
+                                                      {"isShow", &CombatantDescribe::Level::isShow}};
 
 std::map<int, std::string> readNumberedSounds(const Json::Value& row, std::string_view kind, int count) {
     std::map<int, std::string> sounds;
@@ -94,28 +102,50 @@ bool RoleDescribe::getIsShow(int level) const {
     return row && row->isShow;
 }
 
-void CombatantDescribe::playAttSnd(int step) const { playEffect(attSounds, step); }
-void CombatantDescribe::playHitSnd() const { playEffect(hit_snd); }
-void CombatantDescribe::playInjureSnd() const { playEffect(injure_snd); }
-void CombatantDescribe::playDeadSnd() const { playEffect(dead_snd); }
-void CombatantDescribe::playStepSnd() const { playEffect(step_snd); }
+void CombatantDescribe::playAttSnd(int step) const {
+    playEffect(attSounds, step);
+}
+void CombatantDescribe::playHitSnd() const {
+    playEffect(hit_snd);
+}
+void CombatantDescribe::playInjureSnd() const {
+    playEffect(injure_snd);
+}
+void CombatantDescribe::playDeadSnd() const {
+    playEffect(dead_snd);
+}
+void CombatantDescribe::playStepSnd() const {
+    playEffect(step_snd);
+}
 
 void CombatantDescribe::playSkillSnd(int skill) const {
     playSkillDialogue(skill);
     playEffect(skillSounds, skill);
 }
 
-void CombatantDescribe::playSkillDialogue(int skill) const { speak(*this, fmt::format("skill_{}", skill)); }
-void CombatantDescribe::playStartDialogue() const { speak(*this, "start"); }
-void CombatantDescribe::playWinDialogue() const { speak(*this, "win"); }
-void CombatantDescribe::playLoseDialogue() const { speak(*this, "lose"); }
-void CombatantDescribe::playComboDialogue(int step) const { speak(*this, fmt::format("hit{}", step)); }
+void CombatantDescribe::playSkillDialogue(int skill) const {
+    speak(*this, fmt::format("skill_{}", skill));
+}
+void CombatantDescribe::playStartDialogue() const {
+    speak(*this, "start");
+}
+void CombatantDescribe::playWinDialogue() const {
+    speak(*this, "win");
+}
+void CombatantDescribe::playLoseDialogue() const {
+    speak(*this, "lose");
+}
+void CombatantDescribe::playComboDialogue(int step) const {
+    speak(*this, fmt::format("hit{}", step));
+}
 
 void CombatantDescribe::playBossDialogue() const {
     if (!isPlayerRole()) KASound::playDialogueSound(keyName);
 }
 
-int CombatantDescribe::getState(std::string_view name) const { return RoleStateUtil::getState(name); }
+int CombatantDescribe::getState(std::string_view name) const {
+    return RoleStateUtil::getState(name);
+}
 
 decltype(RoleDescLib::roleDescs) RoleDescLib::roleDescs;
 
@@ -130,7 +160,9 @@ void RoleDescLib::initialize() {
                [](const Json::Value& row) { addLevelRow(roleDescs, row); });
 }
 
-const RoleDescribe* RoleDescLib::getRoleDesc(int roleId) { return findOrLog(roleDescs, roleId, "Unknown role id:%d"); }
+const RoleDescribe* RoleDescLib::getRoleDesc(int roleId) {
+    return findOrLog(roleDescs, roleId, "Unknown role id:%d");
+}
 
 const RoleDescribe* RoleDescLib::getRoleDescWithLoad(int roleId, int detail, bool real, int variant) {
     return loaded(getRoleDesc(roleId), detail, real, variant);
@@ -139,19 +171,25 @@ const RoleDescribe* RoleDescLib::getRoleDescWithLoad(int roleId, int detail, boo
 decltype(TrapDescLib::trapDescs) TrapDescLib::trapDescs;
 
 void TrapDescLib::initialize() {
-    const Columns<TrapDescribe> columns{{"damagedBlood", &TrapDescribe::damagedBlood}, {"isFall", &TrapDescribe::isFall}, {"isOnLand", &TrapDescribe::isOnLand}};
+    const Columns<TrapDescribe> columns{{"damagedBlood", &TrapDescribe::damagedBlood},
+                                        {"isFall", &TrapDescribe::isFall},
+                                        {"isOnLand", &TrapDescribe::isOnLand}};
     trapDescs.clear();
     forEachRow({"desc/trap.json", "TrapDesc begin parse", "TrapDesc init complete"},
                [&](const Json::Value& row) { addLevelRow(trapDescs, row, columns); });
 }
 
-const TrapDescribe* TrapDescLib::getRoleDesc(int roleId) { return findOrLog(trapDescs, roleId, "Unknown role id:%d"); }
+const TrapDescribe* TrapDescLib::getRoleDesc(int roleId) {
+    return findOrLog(trapDescs, roleId, "Unknown role id:%d");
+}
 
 const TrapDescribe* TrapDescLib::getRoleDescWithLoad(int roleId, int detail, bool real) {
     return loaded(getRoleDesc(roleId), detail, real);
 }
 
-int NpcDescribe::getState(std::string_view name) const { return NpcStateUtil::getState(name); }
+int NpcDescribe::getState(std::string_view name) const {
+    return NpcStateUtil::getState(name);
+}
 
 decltype(NpcDescLib::npcDescs) NpcDescLib::npcDescs;
 
@@ -162,26 +200,40 @@ void NpcDescLib::initialize() {
     loadTable(npcDescs, &Row::npcId, {"desc/npcDesc.json", "NpcDesc begin parse", "NpcDesc init complete"}, columns);
 }
 
-const NpcDescribe* NpcDescLib::getNpcDesc(int npcId) { return npcDescs.find(npcId); }
+const NpcDescribe* NpcDescLib::getNpcDesc(int npcId) {
+    return npcDescs.find(npcId);
+}
 
-const NpcDescribe* NpcDescLib::getNpcDescWithLoad(int npcId) { return loaded(getNpcDesc(npcId), kDetailFull, true); }
+const NpcDescribe* NpcDescLib::getNpcDescWithLoad(int npcId) {
+    return loaded(getNpcDesc(npcId), kDetailFull, true);
+}
 
 NpcType NpcDescLib::getNpcType(std::string_view name) {
-    static constexpr Named<NpcType> kTypes[] = {{"quest", NpcType::Quest}, {"pve", NpcType::Pve}, {"map", NpcType::Map}};
+    static constexpr Named<NpcType> kTypes[] = {
+        {"quest", NpcType::Quest}, {"pve", NpcType::Pve}, {"map", NpcType::Map}};
     return codeOf(kTypes, name).value_or(NpcType::Unknown);
 }
 
-int GodDesc::getState(std::string_view name) const { return RoleStateUtil::getState(name); }
+int GodDesc::getState(std::string_view name) const {
+    return RoleStateUtil::getState(name);
+}
 
 decltype(GodDescLib::godDescs) GodDescLib::godDescs;
 
 void GodDescLib::initialize() {
     using Row = GodDesc;
-    const Columns<Row> columns{{"id", &Row::id}, {"level", &Row::level}, {"evolutionLevel", &Row::evolutionLevel}, {"color", &Row::color}, {"keyName", &Row::keyName}, {"needFeedLevel", &Row::needFeedLevel}, {"coin", &Row::coin}, {"materials", &Row::materials}, {"_base", &Row::baseProps}, {"_adv", &Row::advProps}};
-    loadTable(godDescs, &Row::evolutionLevel, {"desc/god.json", "GodDesc init begin", "GodDesc init complete"}, columns);
+    const Columns<Row> columns{
+        {"id", &Row::id},        {"level", &Row::level},         {"evolutionLevel", &Row::evolutionLevel},
+        {"color", &Row::color},  {"keyName", &Row::keyName},     {"needFeedLevel", &Row::needFeedLevel},
+        {"coin", &Row::coin},    {"materials", &Row::materials}, {"_base", &Row::baseProps},
+        {"_adv", &Row::advProps}};
+    loadTable(godDescs, &Row::evolutionLevel, {"desc/god.json", "GodDesc init begin", "GodDesc init complete"},
+              columns);
 }
 
-const GodDesc* GodDescLib::getGodDesc(int /*petId*/, int evolutionLevel) { return findOrLog(godDescs, evolutionLevel, "Unknown godDesc evolutionLevel:%d"); }
+const GodDesc* GodDescLib::getGodDesc(int /*petId*/, int evolutionLevel) {
+    return findOrLog(godDescs, evolutionLevel, "Unknown godDesc evolutionLevel:%d");
+}
 
 const GodDesc* GodDescLib::getGodDescWithLoad(int petId, int evolutionLevel, int detail) {
     return loaded(getGodDesc(petId, evolutionLevel), detail, true);

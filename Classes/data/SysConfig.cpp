@@ -10,10 +10,14 @@ namespace {
 using Reader = void (*)(const Json::Value& value);
 
 template <auto& Setting>
-void plain(const Json::Value& value) { JsonUtil::assign(Setting, value); }
+void plain(const Json::Value& value) {
+    JsonUtil::assign(Setting, value);
+}
 
 template <float& Setting>
-void percentage(const Json::Value& value) { Setting = JsonUtil::asFloat(value) / 100; }
+void percentage(const Json::Value& value) {
+    Setting = JsonUtil::asFloat(value) / 100;
+}
 
 void readMainServer(const Json::Value& value) {
     SysConfig::pubServer = JsonUtil::asString(value);

@@ -40,9 +40,11 @@ public:
     /// The eleven stats, from the cells whose keys end in the suffix.
     template <class Owner>
     Column(std::string_view suffix, PropertyStruct Owner::*member)
-        : key_(suffix), read_([suffix, member](Record& record, const Json::Value& row) {
+        : key_(suffix),
+          read_([suffix, member](Record& record, const Json::Value& row) {
               record.*member = PropertyStruct::fromJson(row, suffix);
-          }), takesRow_(true) {}
+          }),
+          takesRow_(true) {}
 
     /// A cell with a reader of its own.
     Column(std::string_view key, std::function<void(Record&, const Json::Value& cell)> read)
@@ -81,13 +83,15 @@ Record readRecord(const Columns<Record>& columns, const Json::Value& row) {
 template <class Record, class Nested>
 Column<Record> nestedRows(std::string_view key, std::vector<Nested> Record::*member, const Columns<Nested>& columns) {
     return {key, [member, &columns](Record& record, const Json::Value& cell) {
-                for (const Json::Value& row : JsonUtil::elements(cell)) (record.*member).push_back(readRecord(columns, row));
+                for (const Json::Value& row : JsonUtil::elements(cell))
+                    (record.*member).push_back(readRecord(columns, row));
             }};
 }
 
 /// Loads a table that is kept in file order.
 template <class Record>
-void loadTable(std::vector<Record>& table, const TableFile& file, const std::type_identity_t<Columns<Record>>& columns) {
+void loadTable(std::vector<Record>& table, const TableFile& file,
+               const std::type_identity_t<Columns<Record>>& columns) {
     table.clear();
     forEachRow(file, [&](const Json::Value& row) { fillRecord(table.emplace_back(), columns, row); });
 }

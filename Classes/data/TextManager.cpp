@@ -23,7 +23,9 @@ StringMap<std::string> arrayContent;
 StringMap<Conversation> taskContent;
 StringMap<Conversation> guideContent;
 
-std::string textOf(const XMLElement& element) { return element.GetText() ? element.GetText() : ""; }
+std::string textOf(const XMLElement& element) {
+    return element.GetText() ? element.GetText() : "";
+}
 
 /// A line without a speaker or a side keeps that of the line before.
 Conversation linesOf(const XMLElement& element) {
@@ -58,11 +60,14 @@ const Value* lookUp(const StringMap<Value>& section, std::string_view key, const
 }
 
 void appendLines(const StringMap<Conversation>& section, std::string_view key, Conversation& lines) {
-    if (const Conversation* found = lookUp(section, key, "no dialog %s")) lines.insert(lines.end(), found->begin(), found->end());
+    if (const Conversation* found = lookUp(section, key, "no dialog %s"))
+        lines.insert(lines.end(), found->begin(), found->end());
 }
 
 /// Cuts off the fraction, but forgives a float that lies a hair below a whole number.
-double wholePart(float value) { return std::floor(static_cast<double>(value) + 0.00001); }
+double wholePart(float value) {
+    return std::floor(static_cast<double>(value) + 0.00001);
+}
 
 std::string formatFloat(float value, int decimals) {
     const float magnitude = std::fabs(value);
@@ -126,7 +131,9 @@ std::string TextManager::getArrayStringByIndex(std::string_view key, int index) 
     return {};
 }
 
-void TextManager::getTaskArray(std::string_view key, std::vector<TalkAtt>& lines) { appendLines(taskContent, key, lines); }
+void TextManager::getTaskArray(std::string_view key, std::vector<TalkAtt>& lines) {
+    appendLines(taskContent, key, lines);
+}
 
 void TextManager::getGuideArray(std::string_view key, std::vector<GuideDialogAtt>& lines) {
     appendLines(guideContent, key, lines);

@@ -11,7 +11,8 @@ decltype(BlaskWordLib::BlaskWordDescs) BlaskWordLib::BlaskWordDescs;
 void BlaskWordLib::initialize() {
     using Row = BlaskWordDesc;
     const Columns<Row> columns{{"words", &Row::words}};
-    loadTable(BlaskWordDescs, {"desc/blackWord.json", "BlaskWordDesc init begin", "BlaskWordDesc init complete"}, columns);
+    loadTable(BlaskWordDescs, {"desc/blackWord.json", "BlaskWordDesc init begin", "BlaskWordDesc init complete"},
+              columns);
 }
 
 std::string BlaskWordLib::ReplaceBlackWord(std::string text) {
@@ -25,8 +26,10 @@ decltype(NameRandomDescLib::NameRandomDescs) NameRandomDescLib::NameRandomDescs;
 
 void NameRandomDescLib::initialize() {
     using Row = NameRandomDesc;
-    const Columns<Row> columns{{"firstName", &Row::firstName}, {"lastNameMen", &Row::lastNameMen}, {"lastNameWomen", &Row::lastNameWomen}};
-    loadTable(NameRandomDescs, {"desc/nameRandom.json", "NameRandomDesc init begin", "NameRandomDesc init complete"}, columns);
+    const Columns<Row> columns{
+        {"firstName", &Row::firstName}, {"lastNameMen", &Row::lastNameMen}, {"lastNameWomen", &Row::lastNameWomen}};
+    loadTable(NameRandomDescs, {"desc/nameRandom.json", "NameRandomDesc init begin", "NameRandomDesc init complete"},
+              columns);
 }
 
 const NameRandomDesc* NameRandomDescLib::RandomNameRandomDesc() {

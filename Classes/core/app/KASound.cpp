@@ -28,14 +28,18 @@ int KASound::playEffectSound(std::string_view name, bool loop) {
     return effectOn_ ? Audio::playEffect(soundPath("uim", name), loop) : 0;
 }
 
-int KASound::playDialogueSound(std::string_view name) { return effectOn_ ? Audio::playEffect(soundPath("dia", name)) : 0; }
+int KASound::playDialogueSound(std::string_view name) {
+    return effectOn_ ? Audio::playEffect(soundPath("dia", name)) : 0;
+}
 
 void KASound::stopMusicSound() {
     Audio::stopMusic();
     currentMusic_.clear();
 }
 
-void KASound::pauseMusicSound() { Audio::pauseMusic(); }
+void KASound::pauseMusicSound() {
+    Audio::pauseMusic();
+}
 
 void KASound::resumeMusicSound() {
     if (Audio::isMusicPlaying()) {

@@ -8,7 +8,9 @@
 
 namespace kx {
 
-TextureLoaderManager& TextureLoaderManager::sharedManager() { return singleton<TextureLoaderManager>(); }
+TextureLoaderManager& TextureLoaderManager::sharedManager() {
+    return singleton<TextureLoaderManager>();
+}
 
 float TextureLoaderManager::loadProgress() const {
     if (descs_.empty()) return 1;
@@ -22,11 +24,17 @@ void TextureLoaderManager::unload() {
     descs_.clear();
 }
 
-Sprite* TextureLoaderManager::getUIFormSprite(std::string_view name) { return Sprite::create(uiPath(name)); }
+Sprite* TextureLoaderManager::getUIFormSprite(std::string_view name) {
+    return Sprite::create(uiPath(name));
+}
 
-NineSlice* TextureLoaderManager::getUIFormScale9Sprite(std::string_view name) { return NineSlice::create(uiPath(name)); }
+NineSlice* TextureLoaderManager::getUIFormScale9Sprite(std::string_view name) {
+    return NineSlice::create(uiPath(name));
+}
 
-Sprite* TextureLoaderManager::getTextureSprite(std::string_view name) { return Sprite::create(texturePath(name)); }
+Sprite* TextureLoaderManager::getTextureSprite(std::string_view name) {
+    return Sprite::create(texturePath(name));
+}
 
 NineSlice* TextureLoaderManager::getTextureScale9Sprite(std::string_view name) {
     return NineSlice::create(texturePath(name));
