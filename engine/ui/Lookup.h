@@ -12,12 +12,25 @@ namespace kx::ui {
 class Widget;
 
 /// Made from a lambda that takes nothing, or the `Widget*` that was tapped.
-class TapHandler : public std::function<void(Widget*)> {
+class TapHandler {
 public:
-    using function::function;
+    TapHandler(std::nullptr_t = nullptr) {}
+    template <class Lambda>
+    requires(!std::same_as<Lambda, TapHandler> && std::invocable<Lambda, Widget*>) TapHandler(Lambda lambda)
+        : call_(std::move(lambda)) {}
     template <std::invocable<> Lambda>
-    requires(!std::invocable<Lambda, Widget*>) TapHandler(Lambda lambda)
-        : function([lambda = std::move(lambda)](Widget*) mutable { lambda(); }) {}
+    TapHandler(Lambda lambda)
+        : call_([call = std::function<void()>(std::move(lambda))](Widget*) {
+              if (call) call();
+          }) {}
+
+    /// Does nothing when it is empty. The handler may replace itself meanwhile.
+    void operator()(Widget* sender) const {
+        if (const auto copy = call_) copy(sender);
+    }
+
+private:
+    std::function<void(Widget*)> call_;
 };
 
 /// Searches run depth first and start with the object itself. A name that is not found, or names the wrong kind of

@@ -131,7 +131,12 @@ Node* readScrolling(WidgetFields& fields) {
 }
 
 Node* readArmature(WidgetFields& fields) {
-    Armature* armature = Armature::create(fields.text("file"));
+    // One armature inside another could be the same file, without end.
+    static bool insideArmature = false;
+    const std::string file = fields.text("file");
+    if (std::exchange(insideArmature, true)) Json::throwRuntimeError("an armature contains itself or another");
+    Armature* armature = Armature::create(file);
+    insideArmature = false;
     if (armature && fields.has("play")) armature->play(fields.text("play"));
     return armature;
 }

@@ -75,10 +75,9 @@ void Widget::handleTouch(TouchPhase phase, const Touch& touch) {
     lastTouch_ = touch;
     changeLook(pressed_, phase == TouchPhase::Began || (phase == TouchPhase::Moved && isHitBy(touch.location)));
     onTouchPhase(phase, touch);
-    // Copies, since a handler may replace itself.
+    // A copy, since a handler may replace itself.
     if (const TouchHandler handler = touchHandler_) handler(this, phase);
-    if (phase != TouchPhase::Ended) return;
-    if (const std::function<void(Widget*)> handler = tapHandler_) handler(this);
+    if (phase == TouchPhase::Ended) tapHandler_(this);
 }
 
 void Widget::setSize(Size size) {
