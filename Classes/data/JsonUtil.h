@@ -35,6 +35,11 @@ inline const Json::Value& elements(const Json::Value& object, std::string_view n
 }
 /// In sorted text order ("10" before "2"); empty when the value is no object.
 std::vector<std::string> memberNames(const Json::Value& object);
+/// Calls `visit(first, second)` for each pair of a flat list; an unpaired last element is skipped.
+template <class Visitor>
+void forEachPair(const Json::Value& array, Visitor visit) {
+    for (Json::ArrayIndex i = 0; i + 1 < elements(array).size(); i += 2) visit(array[i], array[i + 1]);
+}
 
 /// Fractions are cut off; a number that does not fit reads as 0.
 int asInt(const Json::Value& value);

@@ -37,7 +37,8 @@ public:
     /// and nothing will be posted. Screens go through `KAAction`.
     bool act(std::string_view action, std::string_view bodyText, std::string_view name, ServerGroup group) const;
 
-    static void responseHandler(std::string_view name, const HttpResponse& response);
+    /// The response's tag is the notification to post.
+    static void responseHandler(const HttpResponse& response);
     /// Posts a `ResponseData` as `name`, after the toast of an error code that no screen explains itself.
     static void dataHandler(int ret, std::string_view name, const Json::Value& data);
     /// Applies a reply's "sync" object to the player state and posts what changed. Does nothing without a role.

@@ -15,8 +15,8 @@ namespace ResultCode {
 constexpr int kSuccess = 2000;
 constexpr int kNotEnoughDiamonds = 1012;
 constexpr int kLoginExpired = 1089;
-/// Ours, never sent by a server: the reply is not JSON or has no numeric "ret".
-constexpr int kUnreadableReply = -1;
+/// Ours, never sent by a server: the reply is not JSON or its "ret" is no integer.
+constexpr int kUnreadableReply = 0;
 }  // namespace ResultCode
 
 struct ResponseData : Object {

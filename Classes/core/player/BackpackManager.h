@@ -59,6 +59,7 @@ public:
 
     void addItem(const std::string& id, int count);
     void deleteItem(const std::string& id, int count);
+    /// These two ignore null, which is what `EquipStruct::createWithJson` makes of a bad piece.
     void addEquip(EquipStruct* piece);
     void setEquip(EquipStruct* piece);
     void deleteEquip(int number);

@@ -25,7 +25,7 @@ public:
     /// The passive slot paired with a slot; a passive slot is its own.
     static int getPassivePos(int slot);
 
-    // The lists leave out cards that have no description. `type` and `group` are values of the table's "type".
+    // The lists leave out cards that have no description. `type` and `group` are a `CardType`.
     /// Best first.
     CardList getAllCard() const;
     /// The unworn cards, oldest first.
@@ -64,6 +64,7 @@ public:
     bool evolutionReady = false;
 
 private:
+    void storePairs(const Json::Value& pairs, void (CardManager::*store)(int, CardStruct*));
     void cardsChanged();
 
     OrderedMap<int, Ref<CardStruct>> cards_;

@@ -38,6 +38,8 @@ struct EquipStruct : ItemStruct {
     static EquipStruct* createWithJson(int instanceId, const Json::Value& piece);
 
     const EquipDesc* getEquipDesc() const;
+    /// Whether both tables know the piece.
+    bool isDescribed() const;
 
     int getLevel() const;
     /// The experience gathered within the level, and the level's span.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/player/RoleProfile.h"
+#include "data/DescBaselib.h"
 #include "engine/base/Notifications.h"
 
 namespace kx {
@@ -25,12 +26,12 @@ struct PlayerProfile : Object {
     std::string serverId;
 };
 
-class PlayerManager {
+class PlayerManager : public DescBaselib {
 public:
     static PlayerManager& sharedManager();
 
     /// Starts observing the account and role replies. Call it before any screen observes them.
-    void initialize();
+    void initialize() override;
     void postHandler(const ResponseData& reply);
 
     /// Empty before the account reply.

@@ -24,6 +24,13 @@ constexpr int kLevelTooLow = -2;
 constexpr int kFinished = -3;  ///< And not yet handed in.
 }  // namespace TaskState
 
+namespace TaskStage {
+constexpr int kOffered = 1;
+constexpr int kLevelTooLow = 2;
+constexpr int kRunning = 3;
+constexpr int kFinished = 4;
+}  // namespace TaskStage
+
 /// The integer that "onTaskChange" carries; it has none when nothing changed.
 namespace TaskChange {
 constexpr int kStateChanged = 1;
@@ -36,7 +43,7 @@ struct TaskStructure {
     int state = 0;     ///< "s"
     int progress = 0;  ///< "l", of daily and vitality tasks: a bounty's stars.
     bool seen = false;
-    /// Of vitality tasks: 1 offered, 2 level too low, 3 running, 4 finished.
+    /// A `TaskStage`, of vitality tasks only.
     int stage = 0;
 };
 
@@ -91,7 +98,7 @@ public:
 private:
     void readQuests(const Json::Value& tasksById);
     void readVitalityTasks(const Json::Value& tasksById);
-    void mergeWithKnown(TaskList& incoming);
+    void mergeWithKnown(TaskList& incoming, TaskStructure* (TaskManager::*findKnown)(int));
 
     bool newTaskArrived_ = false;
     bool taskChanged_ = false;

@@ -1,8 +1,6 @@
 // Text encodings of the wire.
 #pragma once
 
-#include <json/forwards.h>
-
 #include <string>
 #include <string_view>
 
@@ -18,8 +16,5 @@ inline std::string utf8ToAscii(std::string_view text) {
 
 /// Percent-encodes every byte but ASCII letters and digits.
 std::string urlEncode(std::string_view text);
-
-/// JSON as requests and frames carry it: no spaces, members in byte order of their names, a closing line feed.
-std::string compactJson(const Json::Value& value);
 
 }  // namespace kx::EncodeUtil

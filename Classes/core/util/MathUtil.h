@@ -1,6 +1,8 @@
 // Minimum, maximum and magnitude, with a fixed answer when the floats do not compare.
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <cmath>
 
 namespace kx::MathUtil {
@@ -22,6 +24,11 @@ inline float fabs(float value) {
 }
 constexpr int iabs(int value) {
     return value < 0 ? -value : value;
+}
+
+/// The nearest int: for sums and differences of numbers that come from outside.
+constexpr int saturate(int64_t value) {
+    return static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
 }
 
 }  // namespace kx::MathUtil
