@@ -36,7 +36,8 @@ NetworkManager& NetworkManager::getInstance() {
     return singleton<NetworkManager>();
 }
 
-bool NetworkManager::act(std::string_view action, std::string_view bodyText, std::string_view name, ServerGroup group) const {
+bool NetworkManager::act(std::string_view action, std::string_view bodyText, std::string_view name,
+                         ServerGroup group) const {
     if (baseUrl(group).empty()) {
         logLine("Server %d unknown", static_cast<int>(group));
         return false;

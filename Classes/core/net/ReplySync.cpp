@@ -165,7 +165,8 @@ void applySync(RoleProfile& role, const Json::Value& sync) {
     for (const Rule& rule : rules) {
         std::optional<Change> last;
         for (const std::string_view key : rule.keys) {
-            if (const Json::Value* value = JsonUtil::find(sync, key)) rule.apply(last.emplace(Change{role, sync, key, *value}));
+            if (const Json::Value* value = JsonUtil::find(sync, key))
+                rule.apply(last.emplace(Change{role, sync, key, *value}));
         }
         if (!last) continue;
         for (const Step& step : rule.then) step(*last);

@@ -27,7 +27,13 @@ Grade gradeOf(const EquipStruct* piece) {
     const EquipDesc* equip = piece->getEquipDesc();
     const ItemDesc* item = piece->getItemDesc();
     if (!equip || !item) return {.id = piece->itemId};
-    return {equip->type == EquipDesc::kFeedType, item->color, equip->quality, equip->quality2, piece->exp, piece->strengthLevel, piece->itemId};
+    return {equip->type == EquipDesc::kFeedType,
+            item->color,
+            equip->quality,
+            equip->quality2,
+            piece->exp,
+            piece->strengthLevel,
+            piece->itemId};
 }
 
 bool isSpare(const EquipStruct& piece, int except) {
@@ -49,7 +55,8 @@ bool fitsEmptySlot(const MagicStoneDescribe* stone, const RoleProfile& role) {
 bool isReadyToUse(const ItemStruct& item) {
     const ItemDesc* desc = item.getItemDesc();
     if (!desc) return false;
-    if (desc->type == "magicStone") return fitsEmptySlot(MagicStoneDeslib::getMagicStoneDesByID(item.itemId), currentRole());
+    if (desc->type == "magicStone")
+        return fitsEmptySlot(MagicStoneDeslib::getMagicStoneDesByID(item.itemId), currentRole());
     if (desc->type != "fragment") return false;
     const FragmentDescribe* fragment = FragmentDescLib::getFragmentDescById(item.itemId);
     return fragment && item.count >= fragment->num;
@@ -116,7 +123,8 @@ EquipList BackpackManager::getSameNameEquip(const EquipStruct* piece) const {
     const EquipDesc* desc = piece ? piece->getEquipDesc() : nullptr;
     if (!desc) return {};
     const auto accepts = [&](const EquipStruct& other) {
-        const bool sameName = other.itemId == piece->itemId || std::ranges::count(desc->strengthEquip, other.itemId) > 0;
+        const bool sameName =
+            other.itemId == piece->itemId || std::ranges::count(desc->strengthEquip, other.itemId) > 0;
         return sameName && isSpare(other, piece->instanceId);
     };
     return selectRecords(equips_, accepts, getSameNameEquip_cmp);

@@ -22,7 +22,8 @@ constexpr int kHighestExpendableColor = 2;
 Grade gradeOf(const CardStruct* card) {
     const CardDescribe* desc = card->getCardDesc();
     if (!desc) return {.id = card->cardId};
-    return {desc->type == CardType::Feed, desc->color, desc->quality1, desc->quality2, card->exp, card->strengthLevel, card->cardId};
+    return {desc->type == CardType::Feed, desc->color, desc->quality1, desc->quality2, card->exp,
+            card->strengthLevel,          card->cardId};
 }
 
 int typeOfSlot(int slot) {
@@ -77,7 +78,8 @@ CardList CardManager::getAllCard() const {
 }
 
 CardList CardManager::getCardNoWearIn(int except) const {
-    return selectRecords(cards_, [except](const CardStruct& card) { return isSpare(card, except) && card.getCardDesc(); });
+    return selectRecords(cards_,
+                         [except](const CardStruct& card) { return isSpare(card, except) && card.getCardDesc(); });
 }
 
 CardList CardManager::getSameNameCard(const CardStruct* card) const {
@@ -92,7 +94,8 @@ CardList CardManager::getSameNameCard(const CardStruct* card) const {
 
 CardList CardManager::getProgressCard(int type, int except) const {
     const auto accepts = [=](const CardStruct& card, const CardDescribe& desc) {
-        const bool usable = desc.profession == currentRole().profession || desc.profession == CardDescribe::kAnyProfession;
+        const bool usable =
+            desc.profession == currentRole().profession || desc.profession == CardDescribe::kAnyProfession;
         return usable && desc.type == type && card.cardIndex != except;
     };
     return selectRecords(cards_, described(accepts), getAllCard_cmp);

@@ -42,7 +42,8 @@ int CardStruct::getCurLevelMaxExp() const {
     const CardDescribe* desc = getCardDesc();
     if (!desc) return 0;
     const int level = getLevel();
-    return CardLevelLibs::getMaxExp(desc->type, desc->color, level) - CardLevelLibs::getMinExp(desc->type, desc->color, level);
+    return CardLevelLibs::getMaxExp(desc->type, desc->color, level) -
+           CardLevelLibs::getMinExp(desc->type, desc->color, level);
 }
 
 PropertyStruct CardStruct::getProp(int strength) const {

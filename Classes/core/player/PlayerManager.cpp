@@ -31,7 +31,7 @@ constexpr int kFirstRestClockId = 100;
 namespace Activity {
 constexpr int kMealTimes = 1;
 constexpr int kLevelGift = 3;
-constexpr int kTiered = 4;
+constexpr int kTiered = 99;
 constexpr int kAnnouncedByServer = 6;
 constexpr int kInformative[] = {5, 7};
 }  // namespace Activity
@@ -57,7 +57,8 @@ bool hasRewardWaiting(const RoleProfile& role) {
 }
 
 bool hasDrawWaiting(const RoleProfile& role) {
-    return role.moneyTenCount <= 1 || secondsUntil(role.moneyDrawFreeTime) <= 0 || secondsUntil(role.coinDrawFreeTime) <= 0;
+    return role.moneyTenCount <= 1 || secondsUntil(role.moneyDrawFreeTime) <= 0 ||
+           secondsUntil(role.coinDrawFreeTime) <= 0;
 }
 
 /// The row pairs a value of the role's `activityCld` with the number of steps that may be claimed at it.
@@ -74,7 +75,7 @@ bool isDue(const ActivityDesc& activity, int step, const RoleProfile& role) {
     switch (activity.id) {
         case Activity::kMealTimes: return unclaimed && contains(kMealHours, WallClock::local(serverTime()).tm_hour);
         case Activity::kLevelGift: return unclaimed && role.level() >= kLevelGiftLevel;
-        case Activity::kTiered: return unclaimed || hasTierWaiting(activity, step, role);
+        case Activity::kTiered: return hasTierWaiting(activity, step, role);
         case Activity::kAnnouncedByServer: return role.activity6Open;
         default: return unclaimed && !contains(Activity::kInformative, activity.id);
     }

@@ -68,13 +68,16 @@ void appendNews(Role& role, const Json::Value& news) {
 void readNotices(Role& role, const Json::Value& notices) {
     role.notices.clear();
     for (const Json::Value& entry : elements(notices)) {
-        role.notices.push_back({getStringValue(entry, "t"), getStringValue(entry, "c"), getIntValue(entry, "f"), getIntValue(entry, "id")});
+        role.notices.push_back({getStringValue(entry, "t"), getStringValue(entry, "c"), getIntValue(entry, "f"),
+                                getIntValue(entry, "id")});
     }
 }
 
 void mergeShopPurchases(Role& role, const Json::Value& shops) {
-    const std::pair<std::string_view, std::vector<MsgBody>&> lists[] = {
-        {"day", role.shopBoughtDay}, {"vip", role.shopBoughtVip}, {"level", role.shopBoughtLevel}, {"pvp", role.shopBoughtPvp}};
+    const std::pair<std::string_view, std::vector<MsgBody>&> lists[] = {{"day", role.shopBoughtDay},
+                                                                        {"vip", role.shopBoughtVip},
+                                                                        {"level", role.shopBoughtLevel},
+                                                                        {"pvp", role.shopBoughtPvp}};
     for (const auto& [shop, counters] : lists) {
         const Json::Value& bought = member(shops, shop);
         for (const std::string& good : memberNames(bought)) {
@@ -112,7 +115,9 @@ struct Field {
     using Reader = void (*)(Role&, const Json::Value&);
 
     std::string_view key;
-    std::variant<int Role::*, bool Role::*, std::string Role::*, std::vector<int> Role::*, std::vector<std::string> Role::*, Reader> target;
+    std::variant<int Role::*, bool Role::*, std::string Role::*, std::vector<int> Role::*,
+                 std::vector<std::string> Role::*, Reader>
+        target;
     bool inRoleReply = true;
 
     void read(Role& role, const Json::Value& value) const {
@@ -227,7 +232,8 @@ std::vector<LadderRecord> ladderRecordsOf(const Json::Value& rows) {
     std::vector<LadderRecord> records;
     for (const Json::Value& row : elements(rows)) {
         if (!row.isArray()) continue;
-        records.push_back({.kind = asInt(element(row, 0)), .number = asInt(element(row, 2)), .name = asString(element(row, 1))});
+        records.push_back(
+            {.kind = asInt(element(row, 0)), .number = asInt(element(row, 2)), .name = asString(element(row, 1))});
     }
     return records;
 }

@@ -170,7 +170,8 @@ void TaskManager::sortTasks() {
     // so a library sort must not be given it.
     for (auto a = sideTasks.begin(); a != sideTasks.end(); ++a) {
         for (auto b = a + 1; b != sideTasks.end(); ++b) {
-            const bool outOfOrder = a->state == b->state ? a->taskId > b->taskId : getTaskLevel(a->state) < getTaskLevel(b->state);
+            const bool outOfOrder =
+                a->state == b->state ? a->taskId > b->taskId : getTaskLevel(a->state) < getTaskLevel(b->state);
             if (outOfOrder) std::iter_swap(a, b);
         }
     }

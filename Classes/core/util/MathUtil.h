@@ -2,8 +2,8 @@
 #pragma once
 
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 namespace kx::MathUtil {
 

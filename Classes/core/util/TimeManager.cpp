@@ -24,7 +24,8 @@ struct Token {
 std::string fillPattern(std::string_view pattern, std::initializer_list<Token> tokens) {
     std::string text;
     while (!pattern.empty()) {
-        const auto* token = std::ranges::find_if(tokens, [&](const Token& t) { return pattern.starts_with(t.letters); });
+        const auto* token =
+            std::ranges::find_if(tokens, [&](const Token& t) { return pattern.starts_with(t.letters); });
         if (token == tokens.end()) {
             text += pattern.front();
             pattern.remove_prefix(1);
@@ -54,18 +55,33 @@ int TimeManager::getServerTime() const {
 std::string TimeManager::formatTime(int seconds, std::string_view pattern) {
     const int minutes = seconds / 60;
     const int hours = minutes / 60;
-    return fillPattern(pattern, {{"SS", seconds % 60}, {"S", seconds % 60}, {"MM", minutes % 60}, {"M", minutes % 60},
-                                 {"HH", hours % 24}, {"H", hours % 24}, {"D", hours / 24}});
+    return fillPattern(pattern, {{"SS", seconds % 60},
+                                 {"S", seconds % 60},
+                                 {"MM", minutes % 60},
+                                 {"M", minutes % 60},
+                                 {"HH", hours % 24},
+                                 {"H", hours % 24},
+                                 {"D", hours / 24}});
 }
 
 std::string TimeManager::formatDate(int epochSeconds, std::string_view pattern) {
     const std::tm date = WallClock::local(epochSeconds);
     const int year = date.tm_year + 1900;
-    return fillPattern(pattern, {{"YYYY", year}, {"YY", year % 100},
-                                 {"MMMM", date.tm_mon, "month"}, {"MM", date.tm_mon + 1}, {"M", date.tm_mon + 1},
-                                 {"WW", date.tm_wday, "week"}, {"W", date.tm_wday, "shortWeek"},
-                                 {"DD", date.tm_mday}, {"D", date.tm_mday}, {"HH", date.tm_hour}, {"H", date.tm_hour},
-                                 {"NN", date.tm_min}, {"N", date.tm_min}, {"SS", date.tm_sec}, {"S", date.tm_sec}});
+    return fillPattern(pattern, {{"YYYY", year},
+                                 {"YY", year % 100},
+                                 {"MMMM", date.tm_mon, "month"},
+                                 {"MM", date.tm_mon + 1},
+                                 {"M", date.tm_mon + 1},
+                                 {"WW", date.tm_wday, "week"},
+                                 {"W", date.tm_wday, "shortWeek"},
+                                 {"DD", date.tm_mday},
+                                 {"D", date.tm_mday},
+                                 {"HH", date.tm_hour},
+                                 {"H", date.tm_hour},
+                                 {"NN", date.tm_min},
+                                 {"N", date.tm_min},
+                                 {"SS", date.tm_sec},
+                                 {"S", date.tm_sec}});
 }
 
 int serverTime() {
