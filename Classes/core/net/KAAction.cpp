@@ -6,7 +6,6 @@
 #include "core/net/LoadingLayer.h"
 #include "core/player/PlayerManager.h"
 #include "data/JsonUtil.h"
-#include "engine/shell/Shell.h"
 
 namespace kx {
 namespace {
@@ -57,7 +56,7 @@ std::string serverId() {
 }
 
 std::string deviceId() {
-    return Shell::current().deviceId().value_or("");
+    return {};
 }
 
 int shownCityId() {
