@@ -41,7 +41,7 @@ using Interceptor = std::function<Response(const Request& request, const std::fu
 struct Options {
     std::filesystem::path pack;
     std::filesystem::path data;     ///< Empty keeps the database in memory.
-    std::filesystem::path updates;  ///< Holds "version" and "Resources/" for the hot update; empty means the pack.
+    std::filesystem::path updates;  ///< The hot update's files and their "version"; empty means the pack.
     std::string address = "127.0.0.1";
     std::function<std::int64_t()> clock;  ///< Epoch seconds, asked from any thread; empty means the system's.
     std::optional<std::uint32_t> seed;

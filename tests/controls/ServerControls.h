@@ -2,10 +2,10 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "server/Server.h"
@@ -20,25 +20,20 @@ public:
     /// Starts the server with a seeded generator and cheap hashing. The clock and the interceptor of `options`
     /// are replaced; the clock starts at `epochSeconds`.
     ServerControls(server::Options options, std::int64_t epochSeconds);
-    ~ServerControls();
 
     server::Server& server() { return *server_; }
 
-    /// Moves the virtual clock, lets go of the delayed requests that are due, and polls the sockets. Call it every
+    /// Moves the virtual clock and polls the sockets. Call it every
     /// frame.
     void advance(double seconds);
     void setDate(std::int64_t epochSeconds);
-    std::int64_t now() const { return now_; }
+    std::int64_t now() const { return static_cast<std::int64_t>(now_); }
 
     // Each fault meets one request of that action: the next that no earlier fault is waiting for.
     void failWithCode(const std::string& action, int code);
     void failWithStatus(const std::string& action, int httpStatus);
     /// Answers with `body` as it stands, JSON or not; the game never sees the request.
     void answerWith(const std::string& action, const std::string& body);
-    /// Serves the request once the virtual clock has advanced by `seconds`.
-    void delay(const std::string& action, double seconds);
-    /// The requests a delay is holding now. Whoever waits for the network to fall idle must not wait for these.
-    int heldRequests() const;
 
     void dropSocket(server::Channel channel = server::Channel::Main);
     void push(int roleId, int messageId, const Json::Value& data);
@@ -54,22 +49,12 @@ public:
     std::vector<server::Request> takeRequests();
 
 private:
-    struct Fault {
-        std::optional<server::Response> answer;
-        double delay = 0;
-    };
-
-    void order(const std::string& action, Fault fault);
+    void order(const std::string& action, server::Response answer);
     server::Response intercept(const server::Request& request, const std::function<server::Response()>& serve);
 
-    mutable std::mutex mutex_;
-    std::condition_variable clockMoved_;
-    double elapsed_ = 0;
-    std::int64_t epoch_;  ///< The date at which elapsed_ was 0.
-    std::atomic<std::int64_t> now_;
-    bool stopping_ = false;
-    std::map<std::string, std::deque<Fault>> faults_;
-    std::vector<double> releaseTimes_;
+    std::atomic<double> now_;
+    std::mutex mutex_;
+    std::map<std::string, std::deque<server::Response>> faults_;
     std::vector<server::Request> requests_;
     std::unique_ptr<server::Server> server_;
 };

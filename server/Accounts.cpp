@@ -1,0 +1,128 @@
+#include "server/Accounts.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <array>
+#include <optional>
+
+#include "server/Codes.h"
+#include "server/Database.h"
+#include "server/World.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kLongestName = 64;
+/// In place of a hash: no secret has been chosen yet.
+constexpr auto kUnset = "";
+/// In place of a hash: this way in is closed.
+constexpr auto kNever = "*";
+
+struct Account {
+    std::string pid;
+    std::string passwordHash;
+    std::string tokenHash;
+};
+
+void startSodium() {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+}
+
+std::string hashOf(World& world, const std::string& secret) {
+    startSodium();
+    const bool cheap = world.options().cheapHashing;
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), secret.data(), secret.size(),
+                          cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        throw std::runtime_error("no memory for a password hash");
+    }
+    return hash.data();
+}
+
+bool matches(const std::string& hash, const std::string& secret) {
+    startSodium();
+    return crypto_pwhash_str_verify(hash.c_str(), secret.data(), secret.size()) == 0;
+}
+
+/// The pid is all that later requests show, so it must not be guessable: it never comes from the seeded generator.
+std::string newPid() {
+    startSodium();
+    return fmt::format("{:08x}{:08x}{:08x}", randombytes_random(), randombytes_random(), randombytes_random());
+}
+
+std::optional<Account> findAccount(World& world, const std::string& name) {
+    const auto rows =
+        world.database().run("SELECT pid, password_hash, token_hash FROM accounts WHERE name = ?", {name});
+    if (rows.empty()) return std::nullopt;
+    return Account{rows[0][0], rows[0][1], rows[0][2]};
+}
+
+Account addAccount(World& world, const std::string& name, const std::string& passwordHash, const char* tokenHash) {
+    require(!name.empty() && name.size() <= kLongestName, Code::BadRequest);
+    Account account{newPid(), passwordHash, tokenHash};
+    world.database().run("INSERT INTO accounts VALUES (?, ?, ?, ?, '')", {account.pid, name, passwordHash, tokenHash});
+    return account;
+}
+
+Account sdkAccount(World& world, const std::string& name) {
+    const auto account = findAccount(world, name);
+    return account ? *account : addAccount(world, name, kUnset, kUnset);
+}
+
+Database::Row accountRow(World& world, const std::string& pid) {
+    const auto rows = world.database().run("SELECT password_hash, last_server FROM accounts WHERE pid = ?", {pid});
+    require(!rows.empty(), Code::LoginExpired);
+    return rows[0];
+}
+
+}  // namespace
+
+std::string registerAccount(World& world, const std::string& name, const std::string& password) {
+    require(!password.empty(), Code::BadRequest);
+    require(!findAccount(world, name), Code::AccountTaken);
+    return addAccount(world, name, hashOf(world, password), kNever).pid;
+}
+
+std::string logInWithPassword(World& world, const std::string& name, const std::string& password) {
+    const auto account = findAccount(world, name);
+    require(account && matches(account->passwordHash, password), Code::WrongPassword);
+    return account->pid;
+}
+
+std::string logInWithSdk(World& world, const std::string& name, const std::string& token) {
+    const auto account = sdkAccount(world, name);
+    if (account.tokenHash == kUnset) {
+        world.database().run("UPDATE accounts SET token_hash = ? WHERE pid = ?", {hashOf(world, token), account.pid});
+    } else {
+        require(matches(account.tokenHash, token), Code::WrongPassword);
+    }
+    return account.pid;
+}
+
+std::string reserveSdkAccount(World& world, const std::string& name) {
+    return sdkAccount(world, name).pid;
+}
+
+void requireAccount(World& world, const std::string& pid) {
+    accountRow(world, pid);
+}
+
+void changePassword(World& world, const std::string& pid, const std::string& old, const std::string& replacement) {
+    const auto hash = accountRow(world, pid)[0];
+    require(hash == kUnset ? old.empty() : matches(hash, old), Code::WrongPassword);
+    require(!replacement.empty(), Code::BadRequest);
+    world.database().run("UPDATE accounts SET password_hash = ? WHERE pid = ?", {hashOf(world, replacement), pid});
+}
+
+std::string lastServer(World& world, const std::string& pid) {
+    return accountRow(world, pid)[1];
+}
+
+void setLastServer(World& world, const std::string& pid, const std::string& serverId) {
+    requireAccount(world, pid);
+    world.database().run("UPDATE accounts SET last_server = ? WHERE pid = ?", {serverId, pid});
+}
+
+}  // namespace server

@@ -1,0 +1,38 @@
+// Small conveniences over jsoncpp.
+#pragma once
+
+#include <json/value.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace server {
+
+std::optional<Json::Value> parseJson(std::string_view text);
+std::string compactJson(const Json::Value& value);
+
+Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members = {});
+Json::Value array(std::initializer_list<Json::Value> elements = {});
+Json::Value filledArray(int size, const Json::Value& element);
+
+/// Equality that does not tell a signed number from an unsigned one, as Json::Value's own does.
+bool same(const Json::Value& a, const Json::Value& b);
+/// The position of `element` in an array, or -1.
+int indexOf(const Json::Value& list, const Json::Value& element);
+
+inline bool contains(const Json::Value& list, const Json::Value& element) {
+    return indexOf(list, element) >= 0;
+}
+
+inline int sizeOf(const Json::Value& list) {
+    return static_cast<int>(list.size());
+}
+
+inline void increase(Json::Value& number, int by = 1) {
+    number = number.asInt() + by;
+}
+
+}  // namespace server

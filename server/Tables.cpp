@@ -1,0 +1,85 @@
+#include "server/Tables.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "server/Codes.h"
+#include "server/Json.h"
+
+namespace server {
+
+Tables::Tables(std::filesystem::path pack) : pack_(std::move(pack)) {
+    if (!std::filesystem::exists(pack_ / "desc/serverRules.json")) {
+        throw std::runtime_error(
+            fmt::format("no pack in {}; build it with ./run or name one with --pack", pack_.string()));
+    }
+}
+
+const Json::Value& Tables::rows(const std::string& table) {
+    if (const auto known = tables_.find(table); known != tables_.end()) return known->second;
+
+    const auto file = pack_ / "desc" / (table + ".json");
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    auto root = parseJson(text.str());
+    if (!root) throw std::runtime_error(fmt::format("{} is missing or is not JSON", file.string()));
+    return tables_[table] = std::move(root->isArray() ? *root : (*root)["data"]);
+}
+
+const std::vector<const Json::Value*>& Tables::matches(const std::string& table, const char* column,
+                                                       const Json::Value& key) {
+    static const std::vector<const Json::Value*> kNone;
+    auto& index = indexes_[{table, column}];
+    if (index.empty()) {
+        for (const auto& row : rows(table)) index[row[column].asString()].push_back(&row);
+    }
+    const auto found = index.find(key.asString());
+    return found == index.end() ? kNone : found->second;
+}
+
+const Json::Value* Tables::find(const std::string& table, const Json::Value& key, const char* column) {
+    const auto& found = matches(table, column, key);
+    return found.empty() ? nullptr : found.front();
+}
+
+const Json::Value* Tables::findPair(const std::string& table, const char* column, const Json::Value& key,
+                                    const char* secondColumn, const Json::Value& secondKey) {
+    for (const auto* row : matches(table, column, key)) {
+        if (same((*row)[secondColumn], secondKey)) return row;
+    }
+    return nullptr;
+}
+
+const Json::Value& Tables::row(const std::string& table, const Json::Value& key, const char* column) {
+    const auto* found = find(table, key, column);
+    if (!found) refuse(Code::NotFound);
+    return *found;
+}
+
+const Json::Value& Tables::config(const char* key) {
+    return setting("configuration", key);
+}
+
+const Json::Value& Tables::ruleValue(const char* key) {
+    return setting("serverRules", key);
+}
+
+const Json::Value& Tables::setting(const std::string& table, const char* key) {
+    const auto* found = find(table, key, "key");
+    if (!found) throw std::runtime_error(fmt::format("{}.json has no key {}", table, key));
+    return (*found)["value"];
+}
+
+int Tables::levelAt(int experience, const std::string& table, const char* levelColumn,
+                    const std::string& experienceColumn) {
+    int level = 0;
+    for (const auto& row : rows(table)) {
+        if (!row.isMember(experienceColumn) || experience < row[experienceColumn].asInt()) break;
+        level = row[levelColumn].asInt();
+    }
+    return level;
+}
+
+}  // namespace server

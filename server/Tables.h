@@ -1,0 +1,50 @@
+// The pack's tables, read on first use and kept as JSON rows.
+#pragma once
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace server {
+
+/// A table is named by its file: "quest" is desc/quest.json. Those that only the server reads begin with "server".
+class Tables {
+public:
+    /// Throws std::runtime_error when `pack` holds no tables.
+    explicit Tables(std::filesystem::path pack);
+
+    /// Every row, in file order.
+    const Json::Value& rows(const std::string& table);
+    /// The first row whose `column` holds `key`, a number or a text; null when there is none.
+    const Json::Value* find(const std::string& table, const Json::Value& key, const char* column = "id");
+    /// As find(), but a miss refuses the request with Code::NotFound.
+    const Json::Value& row(const std::string& table, const Json::Value& key, const char* column = "id");
+    /// The first row that matches in two columns; null when there is none.
+    const Json::Value* findPair(const std::string& table, const char* column, const Json::Value& key,
+                                const char* secondColumn, const Json::Value& secondKey);
+
+    /// A value of the client's configuration.
+    const Json::Value& config(const char* key);
+    /// A value of the table serverRules.
+    const Json::Value& ruleValue(const char* key);
+    int rule(const char* key) { return ruleValue(key).asInt(); }
+
+    /// The level that `experience` reaches on a curve such as ("level") or ("cardExp", "id", "exp_1_3").
+    int levelAt(int experience, const std::string& table, const char* levelColumn = "level",
+                const std::string& experienceColumn = "expirence");
+
+private:
+    const std::vector<const Json::Value*>& matches(const std::string& table, const char* column,
+                                                   const Json::Value& key);
+    const Json::Value& setting(const std::string& table, const char* key);
+
+    std::filesystem::path pack_;
+    std::map<std::string, Json::Value> tables_;
+    /// (table, column) -> key as text -> rows.
+    std::map<std::pair<std::string, std::string>, std::map<std::string, std::vector<const Json::Value*>>> indexes_;
+};
+
+}  // namespace server

@@ -1,0 +1,83 @@
+// One transaction's view of everything: the tables, the clock, the roles and what they share.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "server/Role.h"
+
+namespace server {
+
+struct Host;
+class Database;
+
+/// Nothing done through a World is saved, synced or pushed unless commit() is reached.
+class World {
+public:
+    explicit World(Host& host);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    Tables& tables();
+    const Options& options() const;
+    Database& database();
+
+    /// Epoch seconds; the same throughout the transaction.
+    int now() const { return now_; }
+    /// A whole number from `low` to `high`, both included.
+    int random(int low, int high);
+    bool chance(int percent) { return random(1, 100) <= percent; }
+    /// One element of an array that is not empty.
+    const Json::Value& pick(const Json::Value& list) { return list[random(0, sizeOf(list) - 1)]; }
+
+    /// Any role, played or scripted, brought up to the present. Null when there is none.
+    Role* findRole(int id);
+    /// As findRole(), but a miss refuses the request with Code::NotFound.
+    Role& role(int id);
+    /// The role an account is playing now, or the scripted player of that pid.
+    Role* roleOfPid(const std::string& pid);
+    std::vector<Role*> allRoles();
+    std::vector<Role*> rolesOfAccount(const std::string& pid);
+    std::vector<Role*> scriptedRoles();
+    /// The roles that clients have logged in to, whether or not they are still connected.
+    std::vector<Role*> playedRoles();
+    /// Refuses with Code::NameTaken.
+    Role& createRole(const std::string& pid, const std::string& name, int profession);
+    bool isNameTaken(const std::string& name);
+    bool isConnected(const Role& role, Channel channel) const;
+
+    /// A document that belongs to no one role, such as a ranking; null at first.
+    Json::Value& shared(const std::string& name) { return document(name, false); }
+    /// The same, but forgotten when the server restarts: rooms, chat.
+    Json::Value& transient(const std::string& name) { return document(name, true); }
+
+    /// Makes `role` the one its account plays, and returns the "player" object for the login reply.
+    Json::Value logIn(Role& role);
+    /// Lets every feature bring what it derives from the record up to date. commit() does so for each changed role.
+    void settle(Role& role);
+    void commit();
+
+private:
+    struct Document {
+        bool transient = false;
+        Json::Value body;
+        Json::Value saved;
+    };
+
+    Json::Value& document(const std::string& name, bool transient);
+    std::vector<Role*> load(const std::vector<std::vector<std::string>>& idRows);
+    void catchUp(Role& role);
+    bool isPlayed(const Role& role) const;
+    void deliver(Role& role);
+
+    Host& host_;
+    int now_;
+    bool committed_ = false;
+    std::map<int, std::unique_ptr<Role>> roles_;
+    std::map<std::string, Document> documents_;
+    Role* loggedIn_ = nullptr;
+};
+
+}  // namespace server

@@ -1,0 +1,114 @@
+#include "server/features/City.h"
+
+#include <algorithm>
+#include <random>
+
+#include "server/Feature.h"
+#include "server/Wire.h"
+#include "server/features/Inbox.h"
+
+namespace server {
+namespace {
+
+constexpr int kNoCity = -1;
+constexpr std::size_t kLongestPacketText = 1368;  ///< 1024 bytes in base64.
+constexpr int kSecondsPerStroll = 10;
+constexpr int kStrollReach = 260;
+constexpr int kStreetMargin = 150;
+constexpr int kKerb = 25;
+constexpr int kPauseTicks = 30;
+
+Json::Value& sceneOf(Role& role) {
+    return role.world().transient("scenes")[std::to_string(role.id())];
+}
+
+struct Spot {
+    int x;
+    int y;
+};
+
+/// Where a scripted player heads in one stroll. It follows from the clock alone, so every client sees the same walk.
+Spot strollTarget(const Role& walker, int stroll) {
+    const auto& city = walker.tables().row("cityDesc", walker.number(key::kCity), "cityId");
+    const auto& ground = walker.tables().row("bgDesc", city["bgId"], "bgId");
+    const int left = city["canWalkLeft"].asInt() + kStreetMargin;
+    const int right = std::max(left, city["canWalkRight"].asInt() - kStreetMargin);
+    const int low = std::min(ground["canWalkBottom"].asInt(), ground["canWalkTop"].asInt()) + kKerb;
+    const int high = std::max(ground["canWalkBottom"].asInt(), ground["canWalkTop"].asInt()) - kKerb;
+
+    const auto between = [](std::initializer_list<int> key, int from, int to) {
+        std::seed_seq seed(key);
+        std::minstd_rand generator(seed);
+        return std::uniform_int_distribution(from, std::max(from, to))(generator);
+    };
+    const int home = between({walker.id()}, left, right);
+    return {std::clamp(home + between({walker.id(), stroll, 0}, -kStrollReach, kStrollReach), left, right),
+            between({walker.id(), stroll, 1}, low, high)};
+}
+
+std::string strollPacket(const Role& walker) {
+    // Offset by the id, so that they do not all set off together.
+    const int stroll = (walker.world().now() + walker.id() * 3) / kSecondsPerStroll;
+    const auto from = strollTarget(walker, stroll - 1);
+    const auto to = strollTarget(walker, stroll);
+    return encodeCityPacket({
+        .roleId = walker.id(),
+        .pid = walker.pid(),
+        .name = walker.name(),
+        .title = walker.number(key::kTitle),
+        .profession = walker.profession(),
+        .fashion = walker.number(key::kFashion),
+        .level = walker.level(),
+        .spirit = walker.number(key::kSpiritShown) ? std::max(0, walker.number(key::kSpiritStage)) : 0,
+        .weapon = std::max(0, walker.number(key::kWeaponStage)),
+        .x = from.x,
+        .y = from.y,
+        .facesLeft = to.x < from.x,
+        .commands = {{CityCommand::Move, to.x * 1000 + to.y}, {CityCommand::Stand, kPauseTicks}},
+    });
+}
+
+void relaySteps(Call& call) {
+    const int scene = call.number("scene");
+    const auto packet = call.text("info");
+    require(packet.size() <= kLongestPacketText && cityPacketRole(packet) == call.role.id(), Code::BadRequest);
+    for (auto* other : call.world.playedRoles()) {
+        if (other != &call.role && sceneOf(*other) == scene) Inbox(*other, "steps").add(object({{"m", packet}}));
+    }
+    showCity(call.role, scene);
+}
+
+/// A city is open from the start or once its "lastArea", the last of the city before, is passed.
+void changeCity(Call& call) {
+    const auto& city = call.tables.row("cityDesc", call.number("scene"), "cityId");
+    const bool isFirst = &city == &call.tables.rows("cityDesc")[0];
+    require(isFirst || call.role.record()[key::kStoryMissions][city["lastArea"].asString()]["s"].asInt() > 0,
+            Code::NotAllowed);
+    call.role[key::kCity] = city["cityId"];
+}
+
+void join(Registry& registry) {
+    registry.action("UpdateMessage", relaySteps, Group::Chat);
+    registry.action("ChangeScene", changeCity);
+    registry.onLogin += [](Role& role) {
+        sceneOf(role) = role[key::kCity];
+        Inbox(role, "steps").takeAll();
+    };
+}
+
+const Feature kCity{"city", join};
+
+}  // namespace
+
+void showCity(Role& role, int scene) {
+    auto packets = Inbox(role, "steps").takeAll();
+    // What was gathered for another city would put strangers into this one.
+    if (std::exchange(sceneOf(role), scene) != scene) packets.clear();
+    if (scene == kNoCity) return;
+    for (const auto* walker : role.world().scriptedRoles()) {
+        if (walker->number(key::kCity) == scene) packets.append(object({{"m", strollPacket(*walker)}}));
+    }
+    if (!packets.empty()) role.announce("py", packets);
+}
+
+}  // namespace server

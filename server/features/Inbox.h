@@ -1,0 +1,26 @@
+// What waits for a role's next poll: chat lines, other players' steps.
+#pragma once
+
+#include "server/World.h"
+
+namespace server {
+
+/// Keeps the newest entries only, since a client may never come for them.
+class Inbox {
+public:
+    Inbox(Role& role, const std::string& kind) : entries_(role.world().transient(kind + std::to_string(role.id()))) {}
+
+    void add(const Json::Value& entry) {
+        entries_.append(entry);
+        if (Json::Value oldest; entries_.size() > kCapacity) entries_.removeIndex(0, &oldest);
+    }
+
+    Json::Value takeAll() { return entries_.isNull() ? array() : std::exchange(entries_, array()); }
+
+private:
+    static constexpr unsigned kCapacity = 50;
+
+    Json::Value& entries_;
+};
+
+}  // namespace server

@@ -1,0 +1,56 @@
+// The public group: account login, the server list and the password.
+#include <fmt/format.h>
+
+#include "server/Accounts.h"
+#include "server/Feature.h"
+
+namespace server {
+namespace {
+
+void answerWithAccount(AccountCall& call, const std::string& pid) {
+    call.data["pid"] = pid;
+    call.data["lastPlat"] = lastServer(call.world, pid);
+}
+
+void registerUser(AccountCall& call) {
+    answerWithAccount(call, registerAccount(call.world, call.text("un"), call.text("psw")));
+}
+
+void logIn(AccountCall& call) {
+    const auto& sdk = call.message["loginObj"];
+    if (sdk.isNull()) return answerWithAccount(call, logInWithPassword(call.world, call.text("un"), call.text("psw")));
+    require(sdk.isObject() && sdk["account"].isString(), Code::BadRequest);
+    answerWithAccount(call, logInWithSdk(call.world, sdk["account"].asString(), sdk["token"].asString()));
+}
+
+/// Every entry leads to this one world.
+void listServers(AccountCall& call) {
+    requireAccount(call.world, call.pid);
+    const auto address = fmt::format("{}:{}", call.world.options().address, kHttpPort);
+    for (auto entry : call.tables.rows("serverList")) {
+        for (const char* group : {"ip", "cip", "fip"}) entry[group] = address;
+        call.data["servers"].append(entry);
+    }
+}
+
+void rememberServer(AccountCall& call) {
+    setLastServer(call.world, call.pid, call.tables.row("serverList", call.text("sid"), "sid")["sid"].asString());
+}
+
+void updatePassword(AccountCall& call) {
+    require(call.text("npsw") == call.text("qnpsw"), Code::BadRequest);
+    changePassword(call.world, call.pid, call.text("psw"), call.text("npsw"));
+}
+
+void join(Registry& registry) {
+    registry.accountAction("Regist", registerUser, Group::Public);
+    registry.accountAction("LoginUser", logIn, Group::Public);
+    registry.accountAction("GetServerInfo", listServers, Group::Public);
+    registry.accountAction("UpdateLastLogin", rememberServer, Group::Public);
+    registry.accountAction("UpdatePwd", updatePassword, Group::Public);
+}
+
+const Feature kLogin{"login", join};
+
+}  // namespace
+}  // namespace server
