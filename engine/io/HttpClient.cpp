@@ -121,15 +121,16 @@ HttpClient::HttpClient() {
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request, Callback callback) {
+    const auto exchange = std::make_shared<Exchange>();
+    if (monitor_.beforeSending) exchange->heldSeconds = monitor_.beforeSending(request);
     auto& lane = lanes_[request.url.substr(0, request.url.rfind('/'))];
     if (!lane) lane = std::make_unique<Lane>();
-    const auto exchange = std::make_shared<Exchange>();
     exchange->request = std::move(request);
     exchange->callback = std::move(callback);
     exchange->lane = lane.get();
     waiting_.push_back(exchange);
     lane->add(exchange);
-    if (monitor_) exchange->heldSeconds = monitor_(exchange->request);
+    if (monitor_.afterSending) monitor_.afterSending();
 }
 
 int HttpClient::inFlight() const {
@@ -149,6 +150,7 @@ void HttpClient::deliverReplies(float elapsedSeconds) {
     }
     for (const auto& exchange : due) {
         std::erase(waiting_, exchange);
+        if (monitor_.beforeCallback) monitor_.beforeCallback(exchange->request, exchange->response);
         // Taken out, so that what the callback captured dies here and not on the lane's thread.
         if (const Callback callback = std::exchange(exchange->callback, nullptr)) callback(exchange->response);
     }

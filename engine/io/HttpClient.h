@@ -43,8 +43,14 @@ struct HttpResponse {
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
-    /// Sees each request just after it has been queued, and gives the frame seconds by which to hold its reply back.
-    using Monitor = std::function<float(const HttpRequest&)>;
+
+    /// A test's view of the traffic. Any member may be left empty.
+    struct Monitor {
+        /// May redirect the request. Gives the frame seconds by which to hold its reply back.
+        std::function<float(HttpRequest&)> beforeSending;
+        std::function<void()> afterSending;
+        std::function<void(const HttpRequest&, const HttpResponse&)> beforeCallback;
+    };
 
     static HttpClient& instance();
 

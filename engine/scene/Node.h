@@ -219,6 +219,8 @@ public:
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     virtual void onTouchCancelled(const Touch& /*touch*/) {}
+    /// For tools: whom a touch that this node has claimed is for, where the node only passes touches on.
+    virtual Node* touchedPart(Vec2 /*world*/) { return this; }
 
     // --- Drawing.
 

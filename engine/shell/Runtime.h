@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/base/Geometry.h"
+#include "engine/scene/Director.h"
 #include "engine/shell/Application.h"
 #include "engine/shell/Shell.h"
 
@@ -20,7 +20,7 @@ Application& application();
 const LaunchOptions& options();
 
 /// Advances the game and draws it; the shell then presents the picture.
-void frame(float elapsedSeconds);
+void frame(float elapsedSeconds, Painting painting = Painting::Full);
 /// The game has asked to quit: the shell calls `stop` and leaves.
 bool hasEnded();
 /// Saves the settings and closes the sound device.
@@ -32,8 +32,10 @@ void touch(Finger change, int fingerId, Vec2 pixel);
 void key(Key key);
 /// Typed UTF-8 text.
 void text(std::string_view typed);
-/// True while a field is being edited: the shell shows its keyboard.
-bool wantsText();
+/// What an input method is still composing; empty when it has finished.
+void composition(std::string_view unfinished);
+/// The field being edited, in pixels from the top left. While there is one, the shell shows its keyboard.
+std::optional<Rect> editedField();
 
 void enterBackground();
 void enterForeground();

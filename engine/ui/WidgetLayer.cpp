@@ -33,6 +33,11 @@ bool WidgetLayer::onTouchBegan(const Touch& touch) {
     return target != nullptr;
 }
 
+Node* WidgetLayer::touchedPart(Vec2 world) {
+    Node* widget = widgetAt(world);
+    return widget ? widget : this;
+}
+
 void WidgetLayer::onExit() {
     press_.cancel();
     Layer::onExit();

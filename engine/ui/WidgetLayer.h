@@ -21,6 +21,7 @@ public:
     void onTouchMoved(const Touch& touch) override { press_.move(touch); }
     void onTouchEnded(const Touch& touch) override { press_.end(touch); }
     void onTouchCancelled(const Touch& touch) override { press_.cancel(touch); }
+    Node* touchedPart(Vec2 world) override;
     void onExit() override;
 
 private:

@@ -1,0 +1,53 @@
+#include "desktop/DesktopShell.h"
+
+#include <json/json.h>
+
+#include <utility>
+
+namespace desktop {
+namespace {
+
+std::string successWith(const char* key, const std::string& value) {
+    Json::Value answer;
+    answer["code"] = "0";
+    answer[key] = value;
+    Json::StreamWriterBuilder style;
+    style["indentation"] = "";
+    return Json::writeString(style, answer);
+}
+
+}  // namespace
+
+DesktopShell::DesktopShell(std::string account, const std::string& dataFolder)
+    : account_(std::move(account)), keyStore_(dataFolder + "/sealing.key") {}
+
+void DesktopShell::deliverAnswers(kx::Application& application) {
+    for (const auto& deliver : std::exchange(answers_, {})) deliver(application);
+}
+
+bool DesktopShell::checkForUpdate() {
+    constexpr const char* kGoOn = R"({"code":"1"})";
+    answer(&kx::Application::onUpdateAnswer, kGoOn);
+    return true;
+}
+
+bool DesktopShell::login() {
+    answer(&kx::Application::onLoginAnswer, successWith("account", account_));
+    return true;
+}
+
+bool DesktopShell::pay(const kx::PaymentOrder& order) {
+    answer(&kx::Application::onPaymentAnswer, successWith("orderId", order.orderId));
+    return true;
+}
+
+void DesktopShell::playVideo(const std::string&) {
+    answers_.emplace_back(&kx::Application::onVideoFinished);
+}
+
+void DesktopShell::answer(Receiver receiver, std::string json) {
+    answers_.emplace_back(
+        [receiver, json = std::move(json)](kx::Application& application) { (application.*receiver)(json); });
+}
+
+}  // namespace desktop

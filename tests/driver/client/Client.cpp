@@ -1,0 +1,202 @@
+#include "tests/driver/client/Client.h"
+
+#include <unistd.h>
+
+#include "core/app/DesignResolution.h"
+#include "desktop/KeyFingers.h"
+#include "desktop/Window.h"
+#include "engine/base/Singleton.h"
+#include "engine/base/VisualRandom.h"
+#include "engine/base/WallClock.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/shell/Runtime.h"
+#include "tests/driver/client/Journal.h"
+#include "tests/driver/client/Network.h"
+#include "tests/driver/client/ScriptedShell.h"
+#include "tests/driver/client/Tree.h"
+
+namespace drive {
+namespace {
+
+namespace Runtime = kx::Runtime;
+using kx::Director;
+
+struct Session {
+    Link link{Link::kClientDescriptor};
+    std::filesystem::path shots;
+    kx::Size windowSize;
+    std::unique_ptr<ScriptedShell> shell;
+    std::unique_ptr<desktop::Window> window;  // Made for the first shot: nothing else needs a rasteriser.
+    desktop::KeyFingers keyFingers;
+    int frames = 0;
+    bool impatient = false;
+};
+
+Session& session() {
+    return kx::singleton<Session>();
+}
+
+/// Shows a test scene with none of the game's start-up.
+class SceneApplication : public kx::Application {
+public:
+    explicit SceneApplication(Words name) : scene_(TestScene::take(name)) {
+        if (!scene_) throw Fatal("no such scene; kelvoraxe-drive --steps lists them");
+    }
+
+    void onLaunch() override {
+        kx::applyDesignResolution();
+        Director::instance().showScene(scene_->action());
+    }
+
+private:
+    const TestScene* scene_;
+};
+
+void runOwnFrame() {
+    if (!Runtime::isStarted()) throw Fatal("the game has not been started");
+    ++session().frames;
+    if (Runtime::hasEnded()) return;
+    session().keyFingers.update();
+    session().shell->deliverAnswers(Runtime::application());
+    settle();
+    Runtime::frame(kFrameSeconds, kx::Painting::WithoutRasterising);
+    settle();
+    journal().noteToasts();
+}
+
+void launch(const Json::Value& order) {
+    const std::string account = order["account"].asString();
+    const std::string address = order["address"].asString();
+    const std::string scene = order["scene"].asString();
+    const kx::LaunchOptions options{order["pack"].asString(), order["data"].asString(), "http://" + address + ":8282"};
+    session().shots = order["shots"].asString();
+    session().windowSize = desktop::parseWindowSize(order["size"].asString()).value();
+    session().shell = std::make_unique<ScriptedShell>(account, options.dataFolder);
+    journal().open(session().shots / (account + ".log"), order["verbose"].asBool());
+    watchNetwork(address);
+    kx::VisualRandom::seed(1);
+    srand48(1);
+    kx::Files::setWritablePath(options.dataFolder);
+    for (const Json::Value& line : order["steps"]) runStep(Words(line.asString()));
+
+    auto application = scene.empty() ? kx::createApplication() : std::make_unique<SceneApplication>(Words(scene));
+    Runtime::start(*session().shell, std::move(application), options, session().windowSize);
+    runFrame();
+}
+
+void report() {
+    if (!Runtime::isStarted()) return;
+    const std::string tree = describeStage(Detail::Shown);
+    fmt::print(stderr, "--- On screen\n{}--- Lately\n{}", tree, journal().recentLines());
+    fmt::print(stderr, "--- Screenshot: {}\n", saveShot("failure"));
+}
+
+void carryOut(const Json::Value& order) {
+    kx::WallClock::set(order["now"].asInt64());
+    const std::string what = order["order"].asString();
+    if (what == "report") return report();
+    if (what == "launch") launch(order);
+    if (what == "frame") runOwnFrame();
+    if (what == "close") Runtime::stop();
+    if (what == "step") {
+        journal().note("step", order["line"].asString());
+        runStep(Words(order["line"].asString()));
+    }
+    journal().failOnFaults();
+}
+
+}  // namespace
+
+void runFrame() {
+    runOwnFrame();
+    Json::Value tick;
+    tick["tick"] = true;
+    session().link.send(tick);
+    const auto answer = session().link.receive();
+    // The line closes in the middle of a step when another client has failed, which has been reported.
+    if (!answer) _exit(EXIT_FAILURE);
+    if (answer->isMember("order")) {
+        report();
+        _exit(EXIT_FAILURE);
+    }
+    kx::WallClock::set((*answer)["now"].asInt64());
+}
+
+void runFor(double seconds) {
+    for (auto frames = std::lround(seconds * kFramesPerSecond); frames > 0; --frames) runFrame();
+}
+
+double playTime() {
+    return session().frames * kFrameSeconds;
+}
+
+void eventually(const std::function<void()>& attempt, double limitSeconds) {
+    for (const double deadline = playTime() + limitSeconds;; runFrame()) {
+        try {
+            return attempt();
+        } catch (const Failure&) {
+            if (session().impatient || playTime() >= deadline) throw;
+        }
+    }
+}
+
+bool succeedsNow(const std::function<void()>& attempt) {
+    const bool wasImpatient = std::exchange(session().impatient, true);
+    bool succeeded = true;
+    try {
+        attempt();
+    } catch (const Failure&) {
+        succeeded = false;
+    }
+    session().impatient = wasImpatient;
+    return succeeded;
+}
+
+void runStep(Words words) {
+    const Step* step = Step::take(words);
+    if (!step) throw Fatal("no such step of a client: " + words.line());
+    step->action(words);
+    words.finish();
+}
+
+void check(Words expectation) {
+    const Expectation* known = Expectation::take(expectation);
+    if (!known) throw Fatal("no such expectation; kelvoraxe-drive --steps lists them");
+    known->action(expectation);
+    expectation.finish();
+}
+
+std::string saveShot(const std::string& name) {
+    if (!session().window) session().window = std::make_unique<desktop::Window>(session().windowSize);
+    Director::instance().paint();
+    std::string path = session().shots / (name + ".png");
+    if (!kx::Renderer::instance().readPixels().savePng(path)) throw Fatal("cannot write " + path);
+    return path;
+}
+
+void loseContext() {
+    session().window.reset();
+    session().window = std::make_unique<desktop::Window>(session().windowSize);
+    Runtime::contextRestored();
+}
+
+desktop::KeyFingers& keyFingers() {
+    return session().keyFingers;
+}
+
+int serveAsClient() {
+    while (const auto order = session().link.receive()) {
+        Json::Value answer;
+        answer["done"] = true;
+        try {
+            carryOut(*order);
+        } catch (const std::exception& error) {
+            answer["failure"] = error.what();
+        }
+        session().link.send(answer);
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace drive

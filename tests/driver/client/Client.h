@@ -1,0 +1,40 @@
+// The game under the driver's hand, as steps and expectations see it. All of this lives in a client's process.
+#pragma once
+
+#include "tests/driver/script/Link.h"
+#include "tests/driver/script/Vocabulary.h"
+
+namespace desktop {
+class KeyFingers;
+}
+
+namespace drive {
+
+/// How long a step or an expectation waits by itself, in seconds of play.
+constexpr double kPatience = 3;
+
+/// Runs one frame of this client, of the other clients and of the server, and lets all their threads finish.
+void runFrame();
+void runFor(double seconds);
+/// The seconds of play since the launch.
+double playTime();
+
+/// Runs `attempt`, and again after each frame for as long as it fails; the last failure gets through.
+void eventually(const std::function<void()>& attempt, double limitSeconds = kPatience);
+/// Whether `attempt` gets through at once, with no waiting by itself or by any `eventually` within it.
+bool succeedsNow(const std::function<void()>& attempt);
+
+void runStep(Words words);
+/// Looks once; fails when the expectation does not hold.
+void check(Words expectation);
+
+/// Draws the stage and saves it as NAME.png among the journey's shots; gives the path.
+std::string saveShot(const std::string& name);
+/// Throws the GL context away, as a phone does to a game in the background.
+void loseContext();
+desktop::KeyFingers& keyFingers();
+
+/// The main function of a client's process: carries out the driver's orders until the line closes.
+int serveAsClient();
+
+}  // namespace drive

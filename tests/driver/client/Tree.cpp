@@ -1,0 +1,87 @@
+#include "tests/driver/client/Tree.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <typeindex>
+
+#include "engine/scene/Director.h"
+
+namespace drive {
+namespace {
+
+using kx::Node;
+
+bool isWorthALine(const Node& node) {
+    return !node.name().empty() || !node.displayedText().empty() || node.tag() != Node::kNoTag ||
+           node.isTouchEnabled() || dynamic_cast<const kx::Layer*>(&node) != nullptr;
+}
+
+std::string lineOf(const Node& node) {
+    std::string line = node.name().empty() ? className(node) : fmt::format("{} ({})", node.name(), className(node));
+    if (const auto text = node.displayedText(); !text.empty()) line += fmt::format(" {:?}", text);
+    if (const auto picture = node.displayedPicture(); !picture.empty()) {
+        line += " pic:" + std::filesystem::path(picture).filename().string();
+    }
+    if (node.tag() != Node::kNoTag) line += fmt::format(" tag:{}", node.tag());
+    const kx::Rect box = node.worldBounds();
+    line += fmt::format(" {:.0f},{:.0f} {:.0f}x{:.0f}", box.centre().x, box.centre().y, box.width, box.height);
+    if (node.isTouchEnabled()) line += fmt::format(" touch {}", node.touchPriority());
+    if (!node.isVisible()) line += " hidden";
+    return line;
+}
+
+void describeInto(std::string& text, const Node& node, Detail detail, int depth) {
+    if (detail == Detail::Shown && !node.isVisible()) return;
+    if (detail == Detail::All || isWorthALine(node)) text += std::string(depth++, ' ') + lineOf(node) + '\n';
+    for (const auto& child : node.children()) describeInto(text, *child, detail, depth);
+}
+
+}  // namespace
+
+const std::string& className(const Node& node) {
+    static std::unordered_map<std::type_index, std::string> names;
+    std::string& name = names[typeid(node)];
+    if (name.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> full(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
+        name = full.get();
+        name = name.substr(0, name.find('<'));
+        name = name.substr(name.rfind(':') + 1);
+    }
+    return name;
+}
+
+std::string textOf(const Node& node) {
+    std::string text = node.displayedText();
+    if (!text.empty()) return text;
+    for (const auto& child : node.children()) {
+        const std::string part = child->isVisible() ? textOf(*child) : "";
+        if (!part.empty()) text += (text.empty() ? "" : " ") + part;
+    }
+    return text;
+}
+
+std::string pathOf(const Node& node) {
+    return (node.parent() ? pathOf(*node.parent()) + '/' : "") + (node.name().empty() ? className(node) : node.name());
+}
+
+std::vector<Node*> stageRoots() {
+    std::vector<Node*> roots{kx::Director::instance().runningScene(), kx::Director::instance().notificationNode()};
+    std::erase(roots, nullptr);
+    return roots;
+}
+
+std::string describe(const Node& root, Detail detail) {
+    std::string text;
+    describeInto(text, root, detail, 0);
+    return text;
+}
+
+std::string describeStage(Detail detail) {
+    std::string text;
+    for (const Node* root : stageRoots()) text += describe(*root, detail);
+    return text;
+}
+
+}  // namespace drive

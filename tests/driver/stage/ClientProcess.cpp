@@ -1,0 +1,52 @@
+#include "tests/driver/stage/ClientProcess.h"
+
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "tests/driver/script/Words.h"
+
+namespace drive {
+
+ClientProcess::ClientProcess() {
+    std::array<int, 2> ends{};
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()) != 0) throw Fatal("cannot make a socket pair");
+    link_ = std::make_unique<Link>(ends[0]);
+
+    // The server's sockets must not live on in the client.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, ends[1], Link::kClientDescriptor);
+    posix_spawn_file_actions_addclosefrom_np(&files, Link::kClientDescriptor + 1);
+    std::string program = "kelvoraxe-drive";
+    std::string option = kOption;
+    const std::array<char*, 3> arguments{program.data(), option.data(), nullptr};
+    const int error = posix_spawn(&id_, "/proc/self/exe", &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    close(ends[1]);
+    if (error != 0) throw Fatal(fmt::format("cannot start a client: {}", std::strerror(error)));
+}
+
+void ClientProcess::order(const Json::Value& message, const std::function<Json::Value()>& tick) {
+    link_->send(message);
+    while (const auto answer = link_->receive()) {
+        if (answer->isMember("failure")) throw Fatal((*answer)["failure"].asString());
+        if (answer->isMember("done")) return;
+        link_->send(tick());
+    }
+    throw Fatal("the client has gone: " + end());
+}
+
+std::string ClientProcess::end() {
+    if (!isAlive()) return {};
+    link_.reset();
+    int status = 0;
+    waitpid(id_, &status, 0);
+    if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
+    return WEXITSTATUS(status) == 0 ? "" : fmt::format("exit status {}", WEXITSTATUS(status));
+}
+
+}  // namespace drive

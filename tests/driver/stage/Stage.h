@@ -1,0 +1,88 @@
+// The driver's own process: it reads the journey, holds the server and the clock, and keeps the clients in step.
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "server/Server.h"
+#include "tests/driver/script/Vocabulary.h"
+#include "tests/driver/stage/ClientProcess.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace drive {
+
+class ServerControls;
+
+/// One player's device. Its name is also the SDK account.
+struct Device {
+    std::string name;
+    /// Outlives restarts.
+    std::filesystem::path dataFolder;
+    std::string windowSize = "1136x640";
+    /// Steps given before the launch; the client runs them before its first frame.
+    std::vector<std::string> earlySteps;
+    std::unique_ptr<ClientProcess> process;
+    std::optional<server::Player> fixture;
+};
+
+class Stage {
+public:
+    struct Options {
+        std::filesystem::path pack;
+        std::filesystem::path shots;
+        bool verbose = false;
+    };
+
+    explicit Stage(Options options);
+    ~Stage();
+
+    /// Plays a journey to its end; false, with a report on the standard error stream, when it does not hold.
+    bool playJourney(const std::filesystem::path& file);
+    /// Plays tests/journeys/shared/NAME.steps, with $1, $2... replaced by the arguments.
+    void include(const std::string& name, const std::vector<std::string>& arguments = {});
+    void run(Words words);
+
+    /// The device that steps go to.
+    Device& device() { return devices_.at(currentDevice_); }
+    void useDevice(const std::string& name);
+    /// Starts the game, or a test scene in its place, on the current device.
+    void launch(const std::string& testScene = {});
+    void closeGame();
+
+    /// Starts the server when it is first needed.
+    ServerControls& controls();
+    void startServer();
+    void stopServer();
+    /// What the next start of the server uses.
+    server::Options& serverOptions() { return serverOptions_; }
+    /// The current device's fixture role.
+    int roleId();
+
+    std::int64_t epochSeconds() const;
+    void setDate(std::int64_t epochSeconds);
+
+    const Options& options() const { return options_; }
+    /// Deleted after the run.
+    std::filesystem::path scratchFolder() const { return scratch_.path(); }
+
+private:
+    void playFile(const std::filesystem::path& file, const std::vector<std::string>& arguments);
+    void order(Device& device, const char* what, Json::Value details = {});
+    Json::Value tick();
+    void report(const std::string& why);
+    std::int64_t epochMilliseconds() const;
+
+    Options options_;
+    support::TemporaryFolder scratch_;
+    server::Options serverOptions_;
+    std::unique_ptr<ServerControls> controls_;
+    bool serverStopped_ = false;
+    std::map<std::string, Device> devices_;
+    std::string currentDevice_;
+    std::int64_t dateSet_;
+    std::int64_t framesSinceDate_ = 0;
+    std::int64_t frames_ = 0;
+    std::vector<std::string> linesInPlay_;  // The journey's line, then the line of each file it has included.
+};
+
+}  // namespace drive

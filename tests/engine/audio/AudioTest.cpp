@@ -1,0 +1,64 @@
+#include "engine/audio/Audio.h"
+
+#include <gmock/gmock.h>
+#include <sndfile.hh>
+
+#include "engine/io/Files.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace kx {
+namespace {
+
+using testing::Contains;
+
+/// The parameter is SDL's audio driver: one that works and one that does not exist.
+struct AudioTest : testing::TestWithParam<std::string> {
+    AudioTest() {
+        setenv("SDL_AUDIODRIVER", GetParam().c_str(), 1);
+        Files::setSearchPaths({folder.path()});
+        const std::vector<float> silence(22050);
+        SndfileHandle(folder.path() + "/tone.ogg", SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050)
+            .write(silence.data(), std::ssize(silence));
+    }
+    ~AudioTest() override { Audio::shutDown(); }
+
+    support::TemporaryFolder folder;
+    support::LogCapture log;
+};
+
+TEST_P(AudioTest, PausedMusicIsNotPlayingAndStoppedMusicDoesNotResume) {
+    Audio::playMusic("tone.ogg", true);
+    EXPECT_TRUE(Audio::isMusicPlaying());
+    Audio::pauseMusic();
+    EXPECT_FALSE(Audio::isMusicPlaying());
+    Audio::resumeMusic();
+    EXPECT_TRUE(Audio::isMusicPlaying());
+
+    Audio::pauseMusic();
+    Audio::playMusic("tone.ogg", true);
+    EXPECT_TRUE(Audio::isMusicPlaying());
+    Audio::stopMusic();
+    Audio::resumeMusic();
+    EXPECT_FALSE(Audio::isMusicPlaying());
+}
+
+TEST_P(AudioTest, ABadFileIsLoggedOnceAndStaysSilent) {
+    std::vector<std::string> badFiles{GetParam() + "-absent.ogg"};
+    if (GetParam() == "dummy") {
+        badFiles.emplace_back("damaged.ogg");
+        Files::writeAtomically(folder.path() + "/damaged.ogg", "OggS and then nonsense");
+    }
+    for (const auto& file : badFiles) {
+        EXPECT_EQ(Audio::playEffect(file), 0);
+        Audio::playMusic(file, true);
+        EXPECT_FALSE(Audio::isMusicPlaying());
+        EXPECT_THAT(log.lines(), Contains("Missing sound: " + file).Times(1));
+    }
+    EXPECT_GT(Audio::playEffect("tone.ogg"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, testing::Values("dummy", "none"));
+
+}  // namespace
+}  // namespace kx
