@@ -13,6 +13,10 @@ constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 240;
 constexpr int kLongestSide = 8192;
 
+bool namesADisplay() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 /// Without a display SDL falls back on drivers that show nothing; that is only wanted when it was asked for.
 bool isInvisibleByAccident() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -36,7 +40,7 @@ Window::Window(kx::Size size) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || isInvisibleByAccident()) {
+    if (!namesADisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || isInvisibleByAccident()) {
         throw std::runtime_error("no display: start the game from a desktop session, or set DISPLAY");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

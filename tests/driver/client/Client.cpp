@@ -31,6 +31,7 @@ struct Session {
     desktop::KeyFingers keyFingers;
     int frames = 0;
     bool impatient = false;
+    bool closed = false;
 };
 
 Session& session() {
@@ -86,10 +87,18 @@ void launch(const Json::Value& order) {
 }
 
 void report() {
-    if (!Runtime::isStarted()) return;
+    if (!Runtime::isStarted() || session().closed) return;
     const std::string tree = describeStage(Detail::Shown);
     fmt::print(stderr, "--- On screen\n{}--- Lately\n{}", tree, journal().recentLines());
+    if (const auto faults = journal().faults(); !faults.empty()) fmt::print(stderr, "--- Faults\n{}", faults);
     fmt::print(stderr, "--- Screenshot: {}\n", saveShot("failure"));
+}
+
+/// Faults are judged only now, so that one run shows all that a screen lacks.
+void closeGame() {
+    Runtime::stop();
+    session().closed = true;
+    if (const auto faults = journal().faults(); !faults.empty()) throw Fatal("the log has faults:\n" + faults);
 }
 
 void carryOut(const Json::Value& order) {
@@ -98,12 +107,11 @@ void carryOut(const Json::Value& order) {
     if (what == "report") return report();
     if (what == "launch") launch(order);
     if (what == "frame") runOwnFrame();
-    if (what == "close") Runtime::stop();
+    if (what == "close") closeGame();
     if (what == "step") {
         journal().note("step", order["line"].asString());
         runStep(Words(order["line"].asString()));
     }
-    journal().failOnFaults();
 }
 
 }  // namespace

@@ -94,15 +94,21 @@ void Journal::allow(std::string pattern) {
     allowed_.push_back(std::move(pattern));
 }
 
-void Journal::failOnFaults() {
+std::string Journal::faults() {
     const std::scoped_lock lock(mutex_);
-    std::set<std::string> faults;
-    for (const Event& event : std::span(events_).subspan(std::exchange(firstUnjudged_, events_.size()))) {
-        const bool isFault = std::ranges::any_of(kFaults, [&](auto start) { return event.text.starts_with(start); });
+    std::set<std::string_view> seen;
+    std::string_view step = "the launch";
+    std::string text;
+    for (const Event& event : events_) {
+        if (event.kind == "step") step = event.text;
+        const auto begins = [&](const char* start) { return event.text.starts_with(start); };
         const auto allows = [&](const std::string& pattern) { return fits(event.text, pattern); };
-        if (event.kind == "log" && isFault && std::ranges::none_of(allowed_, allows)) faults.insert(event.text);
+        if (event.kind == "log" && std::ranges::any_of(kFaults, begins) && std::ranges::none_of(allowed_, allows) &&
+            seen.insert(event.text).second) {
+            text += fmt::format("    {}   (during: {})\n", event.text, step);
+        }
     }
-    if (!faults.empty()) throw Fatal(fmt::format("the log says:\n    {}", fmt::join(faults, "\n    ")));
+    return text;
 }
 
 std::string Journal::recentLines() {

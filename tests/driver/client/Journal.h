@@ -31,10 +31,10 @@ public:
     /// Ticks off everything so far.
     void forget();
 
-    /// Lets log lines that fit the pattern pass `failOnFaults`.
+    /// Lets log lines that fit the pattern stay out of `faults`.
     void allow(std::string pattern);
-    /// Throws `Fatal` for every missing resource and failed assertion since the last call.
-    void failOnFaults();
+    /// A line for each missing resource and failed assertion so far.
+    std::string faults();
 
     std::string recentLines();
 
@@ -54,7 +54,6 @@ private:
     std::vector<Event> events_;
     size_t firstSinceAct_ = 0;
     double lastActTime_ = 0;
-    size_t firstUnjudged_ = 0;
     std::vector<std::string> allowed_;
     std::vector<kx::WeakRef<kx::Node>> toasts_;
 };
