@@ -83,6 +83,11 @@ float Window::pixelDensity() const {
     return frameSize().width / static_cast<float>(width);
 }
 
+void Window::replaceContext() {
+    SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window_);
 }

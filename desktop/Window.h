@@ -30,6 +30,8 @@ public:
     /// The pixel under a mouse position.
     kx::Vec2 pixelAt(kx::Vec2 position) const { return position * pixelDensity(); }
     void present();
+    /// Throws the GL context away and makes a new one current.
+    void replaceContext();
 
 private:
     SDL_Window* window_ = nullptr;

@@ -184,8 +184,7 @@ std::string saveShot(const std::string& name) {
 }
 
 void loseContext() {
-    session().window.reset();
-    session().window = std::make_unique<desktop::Window>(session().windowSize);
+    if (session().window) session().window->replaceContext();
     Runtime::contextRestored();
 }
 
