@@ -1,8 +1,6 @@
 // The scenes that hold a world, and advance it in fixed steps.
 #pragma once
 
-#include <json/forwards.h>
-
 #include "engine/scene/Layer.h"
 
 namespace kx {
@@ -11,6 +9,7 @@ class BackgroundLayer;
 class RoleLayer;
 class XMoveLayer;
 class YMoveLayer;
+struct SkillAddOn;
 
 /// One tick of a world at normal speed.
 constexpr float kWorldStepSeconds = 0.033333335f;
@@ -59,7 +58,7 @@ public:
 
     void initLayer() override;
     /// Shakes the view by the "yb" of a skill's quake settings.
-    void screenQuake(const Json::Value& quake);
+    void screenQuake(const SkillAddOn& quake);
 
     /// The result screen, once the battle has one.
     Ref<Node> endLayer;
