@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "packer/Packer.h"
+#include "packer/art/ContactSheet.h"
 #include "packer/core/Support.h"
 
 int main(int argc, char** argv) {
@@ -10,9 +11,16 @@ int main(int argc, char** argv) {
     std::string pack = "build/pack";
     app.add_option("--content", content, "The folder of sources")->capture_default_str();
     app.add_option("--pack", pack, "The folder to bring up to date")->capture_default_str();
+    std::string feature;
+    app.add_option("--contact-sheet", feature, "Only draw this feature's pictures (or \"glyphs\") into contact/, beside the pack");
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (!feature.empty()) {
+            const std::filesystem::path folder = (std::filesystem::path(pack) / "../contact").lexically_normal();
+            for (const auto& page : packer::writeContactSheet(content, feature, folder)) fmt::print("{}\n", page.string());
+            return 0;
+        }
         const std::string edition = packer::fingerprint(packer::readFile("/proc/self/exe"));
         const size_t jobs = packer::buildPack(content, pack, edition);
         if (jobs > 0) fmt::print("{}: {} made\n", pack, jobs);

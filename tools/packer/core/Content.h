@@ -9,6 +9,9 @@
 
 namespace packer {
 
+/// Whether a manifest line that starts with this word is something other than a picture.
+bool isKindOfEntry(std::string_view word);
+
 class Content {
 public:
     explicit Content(std::filesystem::path root);
@@ -23,11 +26,15 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     /// Those whose first word is `kind`.
     std::vector<Entry> entries(std::string_view kind) const;
+    /// When the word after the entry's name is a "preset" entry's, that word gives way to the preset's options and body.
+    /// The entry's own hold over them.
+    Entry withPreset(Entry entry) const;
 
 private:
     std::filesystem::path root_;
     std::vector<std::filesystem::path> files_;
     std::vector<Entry> entries_;
+    std::map<std::string, Entry> presets_;
 };
 
 }  // namespace packer

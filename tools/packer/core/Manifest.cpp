@@ -124,6 +124,15 @@ double Line::number(const std::string& name, double fallback) const {
     throw Mistake(place, "{} must be a number, not \"{}\"", name, options.at(name));
 }
 
+std::array<double, 2> Line::pair(const std::string& name, std::array<double, 2> fallback) const {
+    if (!options.contains(name)) return fallback;
+    const std::vector<std::string> parts = split(options.at(name), ',');
+    const auto x = parseNumber(parts[0]);
+    const auto y = parts.size() == 1 ? 0.0 : parseNumber(parts[1]);
+    if (!x || !y || parts.size() > 2) throw Mistake(place, "{} must be X,Y, not \"{}\"", name, options.at(name));
+    return {*x, *y};
+}
+
 void Line::allowOptions(const std::vector<std::string_view>& names) const {
     for (const auto& [name, value] : options) {
         if (std::ranges::find(names, name) == names.end()) {

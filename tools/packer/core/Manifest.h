@@ -1,6 +1,7 @@
 // Reads a manifest into entries: a line of words and options, with the indented lines below it.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ struct Line {
     const std::string& word(size_t index, std::string_view what) const;
     std::string option(const std::string& name, std::string_view fallback = {}) const;
     double number(const std::string& name, double fallback) const;
+    /// An option written "X,Y"; a lone number leaves Y at 0.
+    std::array<double, 2> pair(const std::string& name, std::array<double, 2> fallback) const;
     /// Any other option is a mistake.
     void allowOptions(const std::vector<std::string_view>& names) const;
     /// Everything the line says, without its place: fit for a job's recipe.
