@@ -3,11 +3,11 @@
 #include "packer/art/Effects.h"
 #include "packer/art/Particles.h"
 #include "packer/art/Pictures.h"
-#include "packer/sound/Sounds.h"
 #include "packer/data/Copies.h"
 #include "packer/data/Release.h"
 #include "packer/data/Tables.h"
 #include "packer/data/Texts.h"
+#include "packer/sound/Sounds.h"
 
 namespace packer {
 namespace {

@@ -12,13 +12,15 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "The folder of sources")->capture_default_str();
     app.add_option("--pack", pack, "The folder to bring up to date")->capture_default_str();
     std::string feature;
-    app.add_option("--contact-sheet", feature, "Only draw this feature's pictures (or \"glyphs\") into contact/, beside the pack");
+    app.add_option("--contact-sheet", feature,
+                   "Only draw this feature's pictures (or \"glyphs\") into contact/, beside the pack");
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (!feature.empty()) {
             const std::filesystem::path folder = (std::filesystem::path(pack) / "../contact").lexically_normal();
-            for (const auto& page : packer::writeContactSheet(content, feature, folder)) fmt::print("{}\n", page.string());
+            for (const auto& page : packer::writeContactSheet(content, feature, folder))
+                fmt::print("{}\n", page.string());
             return 0;
         }
         const std::string edition = packer::fingerprint(packer::readFile("/proc/self/exe"));

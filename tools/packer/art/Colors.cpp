@@ -47,6 +47,8 @@ Rgb darken(const Rgb& color, double amount) {
     return darker;
 }
 
-double brightness(const Rgb& color) { return 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2]; }
+double brightness(const Rgb& color) {
+    return 0.3 * color[0] + 0.59 * color[1] + 0.11 * color[2];
+}
 
 }  // namespace packer

@@ -19,16 +19,20 @@ constexpr Pixel kPaper{0x3a, 0x3f, 0x58, 0xff};
 std::vector<Picture> picturesOf(const Content& content, const Kit& kit, const std::string& feature) {
     std::vector<Picture> pictures;
     if (feature == "glyphs") {
-        for (const auto& [name, glyph] : kit.glyphs()) pictures.push_back({name, {{glyph.place, {"80", "glyph", name}}}});
+        for (const auto& [name, glyph] : kit.glyphs())
+            pictures.push_back({name, {{glyph.place, {"80", "glyph", name}}}});
     }
-    const auto belongs = [&](const Place& place) { return *place.file.lexically_relative(content.root()).begin() == feature; };
+    const auto belongs = [&](const Place& place) {
+        return *place.file.lexically_relative(content.root()).begin() == feature;
+    };
     for (const ListedPicture& picture : listPictures(content)) {
         if (belongs(picture.layers.place)) pictures.push_back(picture);
     }
     for (const Entry& entry : content.entries("effect")) {
         if (!belongs(entry.place)) continue;
         const std::vector<Picture> frames = effectFrames(entry);
-        for (int i = 0; i < kFramesShown; ++i) pictures.push_back(frames[frames.size() * (2 * i + 1) / (2 * kFramesShown)]);
+        for (int i = 0; i < kFramesShown; ++i)
+            pictures.push_back(frames[frames.size() * (2 * i + 1) / (2 * kFramesShown)]);
     }
     return pictures;
 }
@@ -54,7 +58,8 @@ Image paper(int width, int height) {
 Image labelled(const Picture& picture, const Kit& kit) {
     const Image image = picture.render(kit, kLongestSide);
     const std::string name = fs::path(picture.name).stem().string();
-    const Line caption{picture.layers.place, {fmt::format("*x{}", kLabelHeight), "caption"}, {name}, {{"outline", "0"}}};
+    const Line caption{
+        picture.layers.place, {fmt::format("*x{}", kLabelHeight), "caption"}, {name}, {{"outline", "0"}}};
     const Image label = Picture{.layers = {caption}}.render(kit, kLongestSide);
     Image cell = paper(std::max(image.width, label.width), image.height + kLabelHeight);
     blend(cell, image, (cell.width - image.width) / 2, 0);
@@ -86,7 +91,8 @@ std::vector<Image> layOut(const std::vector<Image>& cells) {
 
 }  // namespace
 
-std::vector<fs::path> writeContactSheet(const fs::path& contentRoot, const std::string& feature, const fs::path& folder) {
+std::vector<fs::path> writeContactSheet(const fs::path& contentRoot, const std::string& feature,
+                                        const fs::path& folder) {
     const Content content(contentRoot);
     const Kit kit(content);
     const std::vector<Picture> pictures = picturesOf(content, kit, feature);

@@ -23,7 +23,9 @@ std::string attributeOf(const tinyxml2::XMLElement& element, const char* name) {
     throw BadExpression(fmt::format("<{}> needs {}=\"...\"", element.Name(), name));
 }
 
-bool isColorParameter(std::string_view name) { return name == "color" || name.ends_with("Color"); }
+bool isColorParameter(std::string_view name) {
+    return name == "color" || name.ends_with("Color");
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ StyleCall Drawing::bind(const Template& style, ByName<Value> arguments) try {
     const Vocabulary names = vocabulary(call);
     const auto settleSide = [&](const char* name, const char* attribute) {
         const auto given = arguments.extract(name);
-        call.variables[name] = (given ? given.mapped() : interpolate(attributeOf(*style.element, attribute), names)).number();
+        call.variables[name] =
+            (given ? given.mapped() : interpolate(attributeOf(*style.element, attribute), names)).number();
     };
 
     // The width comes last, so that it can follow from the caption.
@@ -86,8 +89,10 @@ void Drawing::draw(const StyleCall& call, const std::string& attributes) {
 void Drawing::drawChildren(const Element& parent, StyleCall& call) {
     for (const tinyxml2::XMLNode* node = parent.FirstChild(); node; node = node->NextSibling()) {
         try {
-            if (node->ToElement()) drawElement(*node->ToElement(), call);
-            else if (node->ToText()) body_ += escapeXml(interpolate(node->Value(), vocabulary(call)).text());
+            if (node->ToElement())
+                drawElement(*node->ToElement(), call);
+            else if (node->ToText())
+                body_ += escapeXml(interpolate(node->Value(), vocabulary(call)).text());
         } catch (const BadExpression& bad) {
             throw Mistake(place_, "{} (in {})", bad.what(), Place{call.style->place.file, node->GetLineNum()}.text());
         }

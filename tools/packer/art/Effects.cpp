@@ -38,7 +38,8 @@ std::vector<Picture> effectFrames(const Entry& entry) {
     std::vector<Picture> frames;
     // Each frame shows the middle of its span of time: none is blank, and a loop does not stutter.
     for (int i = 0; i < count; ++i) {
-        frames.push_back({.name = fmt::format("{}@{}.png", entry.words[1], i), .layers = layers, .time = (i + 0.5) / count});
+        frames.push_back(
+            {.name = fmt::format("{}@{}.png", entry.words[1], i), .layers = layers, .time = (i + 0.5) / count});
     }
     return frames;
 }

@@ -40,7 +40,8 @@ constexpr Operator kOperators[] = {
 /// Evaluates as it reads. In the branch of a choice that is not taken it only reads.
 class Evaluator {
 public:
-    Evaluator(std::string_view text, const Vocabulary& vocabulary) : whole_(text), rest_(text), vocabulary_(vocabulary) {}
+    Evaluator(std::string_view text, const Vocabulary& vocabulary)
+        : whole_(text), rest_(text), vocabulary_(vocabulary) {}
 
     Value run() {
         const Value value = choice();
@@ -161,7 +162,8 @@ Value interpolate(std::string_view text, const Vocabulary& vocabulary) {
     for (size_t open; (open = text.find('{')) != text.npos;) {
         const size_t close = text.find('}', open);
         if (close == text.npos) throw BadExpression("a brace is not closed");
-        result.append(text.substr(0, open)).append(evaluate(text.substr(open + 1, close - open - 1), vocabulary).text());
+        result.append(text.substr(0, open))
+            .append(evaluate(text.substr(open + 1, close - open - 1), vocabulary).text());
         text.remove_prefix(close + 1);
     }
     return result.append(text);

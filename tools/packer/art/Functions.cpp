@@ -13,9 +13,15 @@ namespace {
 
 using Args = std::span<const Value>;
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180; }
-double unit(double x) { return std::clamp(x, 0.0, 1.0); }
-Rgb color(const Value& value) { return parseColor(value.text()); }
+double radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+double unit(double x) {
+    return std::clamp(x, 0.0, 1.0);
+}
+Rgb color(const Value& value) {
+    return parseColor(value.text());
+}
 
 /// Always the same for the same seeds, so that a picture is the same on every machine.
 double noise(Args seeds) {
@@ -39,7 +45,9 @@ std::string starPath(int points, double outer, double inner) {
     return data + 'Z';
 }
 
-Value downwards(Functions& f, Args colors) { return f.gradient("linearGradient", R"(x2="0" y2="1")", colors); }
+Value downwards(Functions& f, Args colors) {
+    return f.gradient("linearGradient", R"(x2="0" y2="1")", colors);
+}
 
 Value shine(Functions& f, Args a) {
     const Value ends[] = {colorText(lighten(color(a[0]), 0.25)), colorText(darken(color(a[0]), 0.2))};
@@ -99,8 +107,8 @@ std::string Functions::gradient(std::string_view element, std::string_view attri
         const bool clear = colors[i].text() == "none";
         const Value& shown = clear ? colors[i == 0 ? 1 : i - 1] : colors[i];
         stops += fmt::format(R"(<stop offset="{:.3f}" stop-color="{}" stop-opacity="{:d}"/>)",
-                             static_cast<double>(i) / static_cast<double>(colors.size() - 1),
-                             escapeXml(shown.text()), !clear);
+                             static_cast<double>(i) / static_cast<double>(colors.size() - 1), escapeXml(shown.text()),
+                             !clear);
     }
     const std::string id = 'g' + fingerprint(fmt::format("{}{}{}", element, attributes, stops));
     gradients_[id] = fmt::format(R"(<{0} id="{1}" {2}>{3}</{0}>)", element, id, attributes, stops);

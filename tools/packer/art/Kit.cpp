@@ -45,8 +45,10 @@ void collect(const std::set<const Template*>& templates, std::set<const Template
 
 Kit::Kit(const Content& content) {
     for (const fs::path& file : content.filesEndingIn(".svg")) {
-        if (file.native().ends_with(kKitFile)) readKitFile(file);
-        else styles_[file.lexically_normal().string()] = readTemplate(load(file), file);
+        if (file.native().ends_with(kKitFile))
+            readKitFile(file);
+        else
+            styles_[file.lexically_normal().string()] = readTemplate(load(file), file);
     }
     for (auto* templates : {&styles_, &glyphs_}) {
         for (auto& [name, each] : *templates) {
@@ -96,7 +98,8 @@ void Kit::readKitFile(const fs::path& file) {
 /// Any word that names a template counts: a needless redraw is cheap, a missed one is a puzzle.
 std::set<const Template*> Kit::mentionedIn(std::string_view text, const fs::path& file) const {
     std::string words(text);
-    std::ranges::replace_if(words, [](unsigned char c) { return !std::isalnum(c) && !std::strchr("_-./", c); }, ' ');
+    std::ranges::replace_if(
+        words, [](unsigned char c) { return !std::isalnum(c) && !std::strchr("_-./", c); }, ' ');
     std::set<const Template*> found;
     for (const std::string& word : split(words, ' ')) {
         if (const auto style = styles_.find(styleKey(word, file)); style != styles_.end()) found.insert(&style->second);

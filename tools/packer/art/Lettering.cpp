@@ -20,8 +20,10 @@ std::u32string decodeUtf8(std::string_view text) {
     std::u32string codes;
     for (const unsigned char byte : text) {
         const int leadingOnes = std::countl_one(byte);
-        if (leadingOnes == 1 && !codes.empty()) codes.back() = codes.back() << 6 | (byte & 0x3f);
-        else codes.push_back(byte & (0x7f >> leadingOnes));
+        if (leadingOnes == 1 && !codes.empty())
+            codes.back() = codes.back() << 6 | (byte & 0x3f);
+        else
+            codes.push_back(byte & (0x7f >> leadingOnes));
     }
     return codes;
 }
@@ -48,7 +50,8 @@ const Lettering::Letter& Lettering::letter(char32_t code) const {
 
     std::vector<Stroke> strokes;
     static constexpr auto add = [](void* to, char command, auto... points) {
-        static_cast<std::vector<Stroke>*>(to)->push_back({command, {std::pair<double, double>(points->x, points->y)...}});
+        static_cast<std::vector<Stroke>*>(to)->push_back(
+            {command, {std::pair<double, double>(points->x, points->y)...}});
         return 0;
     };
     using Point = const FT_Vector*;

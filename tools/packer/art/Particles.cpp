@@ -71,12 +71,14 @@ void planParticles(const Content& content, const Kit& kit, Plan& plan) {
         Entry entry = content.withPreset(given);
         entry.allowOptions(known);
         spellOutColor(entry);
-        if (entry.body.empty()) throw Mistake(entry.place, "a particle needs a preset, or its picture on an indented line");
+        if (entry.body.empty())
+            throw Mistake(entry.place, "a particle needs a preset, or its picture on an indented line");
         const Picture picture{.layers = {entry.body[0], {entry.body.begin() + 1, entry.body.end()}}};
 
         const std::filesystem::path name = entry.words[1];
         const std::string stem = (name.has_parent_path() ? name : "pics/particle" / name).string();
-        std::string members = fmt::format("<key>image</key><string>{}.png</string>\n", escapeXml(name.filename().string()));
+        std::string members =
+            fmt::format("<key>image</key><string>{}.png</string>\n", escapeXml(name.filename().string()));
         for (const auto& [key, value] : entry.options) {
             members += fmt::format("<key>{}</key>{}\n", key, property(entry, key, kit));
         }

@@ -54,18 +54,20 @@ std::string placement(const Line& line, const StyleCall& layer, double width, do
 /// Works on the pixels, so that every style has every state.
 void applyState(const std::string& state, Image& image, const Place& place) {
     if (state == "normal") return;
+    constexpr Rgb kDusk{0.33, 0.31, 0.45};
     struct Look {
-        double gain, greyness;
+        double gain, greyness, duskiness;
     };
     static const std::map<std::string, Look> kLooks{
-        {"pressed", {0.8, 0}}, {"disabled", {0.72, 0.9}}, {"selected", {1.08, 0}}};
+        {"pressed", {0.84, 0, 0}}, {"disabled", {0.9, 0.95, 0.4}}, {"selected", {1.05, 0, 0}}};
     if (!kLooks.contains(state)) throw Mistake(place, "a state is pressed, disabled or selected, not {}", state);
     const Look look = kLooks.at(state);
+    const auto toByte = [&](double channel) { return static_cast<uint8_t>(std::min(1.0, channel * look.gain) * 255); };
     for (Pixel& pixel : image.pixels) {
-        const double grey = brightness({1.0 * pixel.r, 1.0 * pixel.g, 1.0 * pixel.b});
-        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            *channel = static_cast<uint8_t>(std::min(255.0, std::lerp(*channel, grey, look.greyness) * look.gain));
-        }
+        const Rgb color{pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
+        const double grey = brightness(color);
+        const auto [r, g, b] = mix(mix(color, {grey, grey, grey}, look.greyness), kDusk, look.duskiness);
+        pixel = {toByte(r), toByte(g), toByte(b), pixel.a};
     }
 }
 

@@ -56,7 +56,8 @@ std::vector<ListedPicture> listPictures(const Content& content) {
             destination = &entry;
         } else if (!isKindOfEntry(first)) {
             if (!destination || destination->place.file != entry.place.file) {
-                throw Mistake(entry.place, "{} is no kind of entry, and a picture needs a folder or a sheet above it", first);
+                throw Mistake(entry.place, "{} is no kind of entry, and a picture needs a folder or a sheet above it",
+                              first);
             }
             listStates(entry, *destination, pictures);
         }
@@ -72,14 +73,16 @@ void planPictures(const Content& content, const Kit& kit, Plan& plan) {
         const std::filesystem::path where = picture.destination.words[1];
         if (picture.destination.words[0] == "sheet") {
             const auto [earlier, isNew] = frames.emplace(picture.name, place);
-            if (!isNew) throw Mistake(place, "the frame {} is already made at {}", picture.name, earlier->second.text());
+            if (!isNew)
+                throw Mistake(place, "the frame {} is already made at {}", picture.name, earlier->second.text());
             sheets[std::filesystem::path(where).replace_extension().string()].push_back(picture);
             continue;
         }
         // Also under a name that ends in .jpg: the game tells the format by the bytes.
         const std::string path = (where / picture.name).lexically_normal().string();
-        plan.add({place, path, picture.state + kit.recipe(picture.layers),
-                  [=, &kit] { return Outputs{{path, encodePng(picture.render(kit))}}; }});
+        plan.add({place, path, picture.state + kit.recipe(picture.layers), [=, &kit] {
+                      return Outputs{{path, encodePng(picture.render(kit))}};
+                  }});
     }
     for (const auto& [stem, pictures] : sheets) planSheet(stem, pictures, kit, plan);
 }

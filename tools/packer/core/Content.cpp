@@ -8,7 +8,8 @@ namespace packer {
 namespace fs = std::filesystem;
 
 bool isKindOfEntry(std::string_view word) {
-    constexpr std::string_view kKinds[] = {"archive", "copy", "effect", "folder", "music", "particle", "preset", "sheet", "sound", "voice"};
+    constexpr std::string_view kKinds[] = {"archive",  "copy",   "effect", "figure", "folder", "music",
+                                           "particle", "preset", "sheet",  "sound",  "still",  "voice"};
     return std::ranges::find(kKinds, word) != std::end(kKinds);
 }
 
@@ -24,7 +25,8 @@ Content::Content(fs::path root) : root_(std::move(root)) {
     for (const Entry& entry : entries_) entry.word(0, "a name or a kind of entry");
     for (const Entry& preset : entries("preset")) {
         const auto [earlier, isNew] = presets_.emplace(preset.word(1, "a name"), preset);
-        if (!isNew) throw Mistake(preset.place, "{} is already a preset at {}", earlier->first, earlier->second.place.text());
+        if (!isNew)
+            throw Mistake(preset.place, "{} is already a preset at {}", earlier->first, earlier->second.place.text());
     }
 }
 

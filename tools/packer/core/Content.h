@@ -26,8 +26,8 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     /// Those whose first word is `kind`.
     std::vector<Entry> entries(std::string_view kind) const;
-    /// When the word after the entry's name is a "preset" entry's, that word gives way to the preset's options and body.
-    /// The entry's own hold over them.
+    /// When the word after the entry's name is a "preset" entry's, that word gives way to the preset's options and
+    /// body. The entry's own hold over them.
     Entry withPreset(Entry entry) const;
 
 private:

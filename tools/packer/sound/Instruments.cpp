@@ -119,7 +119,8 @@ Samples play(const Instrument& instrument, const Note& note) {
         const double time = static_cast<double>(i) / kSampleRate;
         if (i % kControlStep == 0) {
             const double glide = std::min(1.0, time / (ownPitch ? kDrumGlide : note.seconds));
-            const double pitch = from * std::pow(to / from, glide) * (1 + instrument.vibrato * std::sin(time * kVibratoRate * kTurn));
+            const double pitch =
+                from * std::pow(to / from, glide) * (1 + instrument.vibrato * std::sin(time * kVibratoRate * kTurn));
             step = pitch / kSampleRate;
             if (instrument.formants[0] > 0) {
                 filter.tune(instrument.formants[0], 0.2);
@@ -129,9 +130,12 @@ Samples play(const Instrument& instrument, const Note& note) {
             }
         }
         double value = oscillate(instrument.wave, turns += step, step, time, random);
-        if (instrument.formants[0] > 0) value = filter.pass(value).middle + secondFormant.pass(value).middle;
-        else if (instrument.wave == Wave::Noise) value = filter.pass(value).middle * std::min(4.0, 0.25 / std::sqrt(step));
-        else if (instrument.cutoff > 0) value = filter.pass(value).low;
+        if (instrument.formants[0] > 0)
+            value = filter.pass(value).middle + secondFormant.pass(value).middle;
+        else if (instrument.wave == Wave::Noise)
+            value = filter.pass(value).middle * std::min(4.0, 0.25 / std::sqrt(step));
+        else if (instrument.cutoff > 0)
+            value = filter.pass(value).low;
         samples[i] = static_cast<float>(value * loudness(instrument, note, time));
     }
     return samples;

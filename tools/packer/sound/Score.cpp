@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kLongestSeconds = 180;
 
-size_t toSamples(double seconds) { return static_cast<size_t>(std::llround(seconds * kSampleRate)); }
+size_t toSamples(double seconds) {
+    return static_cast<size_t>(std::llround(seconds * kSampleRate));
+}
 
 double positive(const Line& line, const std::string& name, double fallback) {
     const double value = line.number(name, fallback);
@@ -24,7 +26,8 @@ double readPitch(std::string_view text, const Place& place) {
     if (const auto hertz = parseNumber(text); hertz && *hertz > 0) return *hertz;
     constexpr std::string_view kOctave = "C.D.EF.G.A.B";
     const bool altered = text.size() == 3 && (text[1] == '#' || text[1] == 'b');
-    if (text.size() != (altered ? 3u : 2u) || text[0] < 'A' || text[0] > 'G' || text.back() < '0' || text.back() > '9') {
+    if (text.size() != (altered ? 3u : 2u) || text[0] < 'A' || text[0] > 'G' || text.back() < '0' ||
+        text.back() > '9') {
         throw Mistake(place, "\"{}\" is not a note", text);
     }
     const int alteration = !altered ? 0 : text[1] == '#' ? 1 : -1;
@@ -34,7 +37,8 @@ double readPitch(std::string_view text, const Place& place) {
 
 class Track {
 public:
-    Track(const Line& line, double beat, double transposition) : line_(line), beat_(beat), transposition_(transposition) {
+    Track(const Line& line, double beat, double transposition)
+        : line_(line), beat_(beat), transposition_(transposition) {
         line.allowOptions({"step", "at", "length", "attack", "volume"});
         line.word(1, "an instrument and its notes");
         std::copy_if(line.words.begin() + 1, line.words.end(), std::back_inserter(steps_),

@@ -46,8 +46,9 @@ void planSounds(const Content& content, Plan& plan) {
             if (score.words.size() > 2 && !once) throw Mistake(score.place, "there is no preset {}", score.words[2]);
             const bool loops = kind == "music" && !once;
             const std::string path = fmt::format("{}/{}.ogg", folder, score.words[1]);
-            plan.add({score.place, path, score.recipe(),
-                      [=] { return Outputs{{path, encodeOgg(playScore(score, loops), score.place)}}; }});
+            plan.add({score.place, path, score.recipe(), [=] {
+                          return Outputs{{path, encodeOgg(playScore(score, loops), score.place)}};
+                      }});
         }
     }
 }
