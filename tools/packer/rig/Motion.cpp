@@ -101,7 +101,8 @@ private:
         if (verb == "use" && words.size() == 1) return file(words[0], depth + 1);
         if (verb == "joint" && words.size() == 4) return joint(words);
         if (verb == "pose" && !words.empty()) return pose(words[0], words.subspan(1));
-        if (verb == "anim" && (words.size() == 1 || words.size() == 2)) return animation(words);
+        if (verb == "anim" && !words.empty()) return animation(motion_.animations, words[0], words.subspan(1));
+        if (verb == "move" && !words.empty()) return animation(moves_, words[0], words.subspan(1));
         if (verb == "hull" && words.size() == 1) {
             hull_ = box(words[0]);
             return;
@@ -124,19 +125,31 @@ private:
     }
 
     /// An animation named again replaces the one that a used file gave.
-    void animation(Words words) {
-        std::erase_if(motion_.animations, [&](const Animation& other) { return other.name == words[0]; });
-        Animation& added = motion_.animations.emplace_back();
-        added.name = words[0];
-        if (words.size() == 1) return;
-        if (!words[1].starts_with("step=")) throw std::runtime_error("expected step=TICKS");
-        added.step = std::max(1, static_cast<int>(number(words[1].substr(words[1].find('=') + 1))));
+    void animation(std::vector<Animation>& list, const std::string& name, Words options) {
+        Animation added;
+        for (const std::string& option : options) {
+            const std::string value = option.substr(option.find('=') + 1);
+            if (option.starts_with("like=")) {
+                const auto move = std::ranges::find(moves_, value, &Animation::name);
+                if (move == moves_.end()) throw std::runtime_error("no move " + value);
+                added = *move;
+            } else if (option.starts_with("skill=")) {
+                for (Key& key : added.keys) key.skill = key.skill == 0 ? 0 : static_cast<int>(number(value));
+            } else if (option.starts_with("step=")) {
+                added.step = std::max(1, static_cast<int>(number(value)));
+            } else {
+                throw std::runtime_error("unknown option " + option);
+            }
+        }
+        added.name = name;
+        std::erase_if(list, [&](const Animation& other) { return other.name == name; });
+        open_ = &list.emplace_back(std::move(added));
     }
 
     /// A key starts as a copy of the one before it.
     void key(int tick, Words words) {
-        if (motion_.animations.empty()) throw std::runtime_error("a key outside any animation");
-        std::vector<Key>& keys = motion_.animations.back().keys;
+        if (!open_) throw std::runtime_error("a key outside any animation");
+        std::vector<Key>& keys = open_->keys;
         if (keys.empty() ? tick != 0 : tick <= keys.back().tick) throw std::runtime_error("ticks must rise from 0");
         Key key = keys.empty() ? Key{} : keys.back();
         if (keys.empty()) key.body = hull_;
@@ -183,6 +196,8 @@ private:
 
     const SourceReader& read_;
     Motion motion_;
+    std::vector<Animation> moves_;  ///< not baked themselves, but there for animations to be like
+    Animation* open_ = nullptr;     ///< where keys go
     Box hull_;
 };
 

@@ -43,7 +43,7 @@ Placements place(const Skeleton& skeleton, const Pose& pose) {
                               .d = parent.b * yAxis.x + parent.d * yAxis.y,
                               .x = origin.x,
                               .y = origin.y,
-                              .opacity = own.opacity};
+                              .opacity = parent.opacity * own.opacity};
     }
     return placed;
 }
