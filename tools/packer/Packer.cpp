@@ -7,7 +7,7 @@
 #include "packer/data/Release.h"
 #include "packer/data/Tables.h"
 #include "packer/data/Texts.h"
-#include "packer/rig/Figures.h"
+#include "packer/rig/Baker.h"
 #include "packer/sound/Sounds.h"
 
 namespace packer {
@@ -15,11 +15,7 @@ namespace {
 
 /// Each adds the jobs for one kind of source. Those with the longest jobs come first, to keep all cores busy.
 constexpr void (*kPlanners[])(const Content&, Plan&) = {
-    planFigures,
-    planSounds,
-    planCopies,
-    planTables,
-    planTexts,
+    planFigures, planSounds, planCopies, planTables, planTexts,
 };
 
 /// These draw with the kit.

@@ -169,6 +169,10 @@ void Drawing::copyElement(const Element& element, StyleCall& call) {
     body_ += fmt::format("</{}>", element.Name());
 }
 
+void Drawing::insert(const std::string& markup, const std::string& attributes) {
+    body_ += fmt::format("<g {}>{}</g>", attributes, markup);
+}
+
 std::string Drawing::document(double width, double height) const {
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
                        R"(viewBox="0 0 {} {}" stroke-linejoin="round" stroke-linecap="round">{}{}</svg>)",

@@ -26,6 +26,8 @@ public:
     StyleCall bind(const Template& style, ByName<Value> arguments);
     /// Draws the style from the origin, inside a group with the given attributes.
     void draw(const StyleCall& call, const std::string& attributes);
+    /// The same for SVG elements that are ready.
+    void insert(const std::string& markup, const std::string& attributes);
 
     std::string document(double width, double height) const;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "packer/core/Support.h"
+#include "packer/rig/Still.h"
 
 namespace packer {
 namespace fs = std::filesystem;
@@ -43,7 +44,7 @@ void collect(const std::set<const Template*>& templates, std::set<const Template
 
 }  // namespace
 
-Kit::Kit(const Content& content) {
+Kit::Kit(const Content& content) : cast_(content) {
     for (const fs::path& file : content.filesEndingIn(".svg")) {
         if (file.native().ends_with(kKitFile))
             readKitFile(file);
@@ -131,9 +132,14 @@ const Lettering& Kit::lettering(const Place& askedAt) const {
 }
 
 std::string Kit::recipe(const Entry& entry) const {
-    const std::string text = entry.recipe();
+    std::string text = entry.recipe();
     std::set<const Template*> used;
     collect(mentionedIn(text, entry.place.file), used);
+    const auto addFigure = [&](const Line& line) {
+        if (const rig::FigureSource* figure = rig::stillFigure(line, cast_)) text += figure->recipe();
+    };
+    addFigure(entry);
+    std::ranges::for_each(entry.body, addFigure);
     std::set<std::string_view> sources;  // In an order that does not depend on addresses.
     for (const Template* each : used) sources.insert(each->source);
     return fingerprint(fmt::format("{}{}{}", sharedRecipe_, text, fmt::join(sources, "")));

@@ -9,6 +9,7 @@
 
 #include "packer/art/Lettering.h"
 #include "packer/core/Content.h"
+#include "packer/rig/Figure.h"
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -43,6 +44,7 @@ public:
     const ByName<std::string>& palette() const { return palette_; }
     /// The colour of that name; any other text as it is.
     const std::string& color(const std::string& name) const;
+    const rig::Cast& cast() const { return cast_; }
     const Lettering& lettering(const Place& askedAt) const;
 
     /// Changes whenever the entry does, or anything in the kit that it could draw.
@@ -58,6 +60,7 @@ private:
     ByName<Template> glyphs_;
     ByName<std::string> palette_;
     std::unique_ptr<Lettering> lettering_;
+    rig::Cast cast_;
     std::string sharedRecipe_;
 };
 

@@ -5,6 +5,7 @@
 #include "packer/art/Colors.h"
 #include "packer/art/Drawing.h"
 #include "packer/core/Support.h"
+#include "packer/rig/Still.h"
 
 namespace packer {
 namespace {
@@ -34,6 +35,12 @@ StyleCall bindLayer(const Line& line, const Kit& kit, Drawing& drawing) {
     ByName<Value> arguments(line.options.begin(), line.options.end());
     for (const char* placement : {"at", "rotate", "opacity", "flip"}) arguments.erase(placement);
     const size_t styleIndex = readSize(line.word(0, "a style"), arguments) ? 1 : 0;
+    if (rig::stillFigure(line, kit.cast())) {
+        if (styleIndex == 0 || line.words[0].find('*') != std::string::npos) {
+            throw Mistake(line.place, "a still needs a size");
+        }
+        return {.variables = {{"w", arguments.at("w")}, {"h", arguments.at("h")}}};
+    }
     const Template& style = kit.style(line.word(styleIndex, "a style after the size"), line.place);
     for (size_t i = styleIndex + 1; i < line.words.size(); ++i) readBareWord(line.words[i], kit, arguments);
     if (line.captions.size() > 1) throw Mistake(line.place, "one caption a line; an indented line adds another");
@@ -78,11 +85,16 @@ Image Picture::render(const Kit& kit, int longestSide) const {
     const StyleCall base = bindLayer(layers, kit, drawing);
     const double width = std::ceil(base.width());
     const double height = std::ceil(base.height());
-    drawing.draw(base, placement(layers, base, width, height));
-    for (const Line& line : layers.body) {
-        const StyleCall layer = bindLayer(line, kit, drawing);
-        drawing.draw(layer, placement(line, layer, width, height));
-    }
+    const auto drawLayer = [&](const Line& line, const StyleCall& layer) {
+        const std::string attributes = placement(line, layer, width, height);
+        if (const rig::FigureSource* figure = rig::stillFigure(line, kit.cast())) {
+            drawing.insert(rig::composeStill(*figure, line, layer.width(), layer.height()), attributes);
+        } else {
+            drawing.draw(layer, attributes);
+        }
+    };
+    drawLayer(layers, base);
+    for (const Line& line : layers.body) drawLayer(line, bindLayer(line, kit, drawing));
 
     const double scale = std::min(1.0, longestSide / std::max({width, height, 1.0}));
     Image image = renderSvg(drawing.document(width, height), static_cast<int>(std::ceil(width * scale)),

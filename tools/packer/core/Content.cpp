@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 bool isKindOfEntry(std::string_view word) {
     constexpr std::string_view kKinds[] = {"archive",  "copy",   "effect", "figure", "folder", "music",
-                                           "particle", "preset", "sheet",  "sound",  "still",  "voice"};
+                                           "particle", "preset", "sheet",  "sound",  "voice"};
     return std::ranges::find(kKinds, word) != std::end(kKinds);
 }
 

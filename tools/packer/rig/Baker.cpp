@@ -7,9 +7,12 @@
 #include "packer/core/Json.h"
 #include "packer/core/Support.h"
 #include "packer/image/Sheet.h"
+#include "packer/rig/Figure.h"
 
-namespace packer::rig {
+namespace packer {
 namespace {
+
+using namespace rig;
 
 /// The room a figure may take, in its drawing's units: to either side of its feet, above and below them.
 constexpr int kRoomAside = 340, kRoomAbove = 520, kRoomBelow = 100;
@@ -159,8 +162,12 @@ private:
 
 }  // namespace
 
-Outputs bake(const FigureSource& source) {
-    return Baker(source).bake();
+void planFigures(const Content& content, Plan& plan) {
+    const Cast cast(content);
+    for (const auto& [name, figure] : cast.figures()) {
+        if (figure.option("in").empty()) continue;
+        plan.add({figure.place, "figure " + name, figure.recipe(), [source = figure] { return Baker(source).bake(); }});
+    }
 }
 
-}  // namespace packer::rig
+}  // namespace packer

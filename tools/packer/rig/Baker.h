@@ -1,12 +1,12 @@
 // Bakes figures into what the game plays: a sheet of frames and the animation file that times and places them.
 #pragma once
 
+#include "packer/core/Content.h"
 #include "packer/core/Plan.h"
-#include "packer/rig/Figure.h"
 
-namespace packer::rig {
+namespace packer {
 
-/// The files under anim/IN/NAME/.
-Outputs bake(const FigureSource& source);
+/// One job for each figure that says which folder of anim/ it is `in`.
+void planFigures(const Content& content, Plan& plan);
 
-}  // namespace packer::rig
+}  // namespace packer

@@ -1,19 +1,21 @@
 #include "packer/rig/Still.h"
 
 #include <algorithm>
+#include <array>
 
 #include "packer/core/Support.h"
 
 namespace packer::rig {
 namespace {
 
-std::vector<double> numbers(const std::string& text, char separator, size_t count, const Place& place) {
+/// The centre of the window and its width, in the drawing's units.
+std::array<double, 3> readView(const Line& line) {
     std::vector<double> values;
-    for (const std::string& piece : split(text, separator)) {
+    for (const std::string& piece : split(line.option("view"), ',')) {
         if (const auto value = parseNumber(piece)) values.push_back(*value);
     }
-    if (values.size() != count) throw Mistake(place, "expected {} numbers, not \"{}\"", count, text);
-    return values;
+    if (values.size() != 3 || values[2] <= 0) throw Mistake(line.place, "expected view=X,Y,WIDTH");
+    return {values[0], values[1], values[2]};
 }
 
 /// `pose` is the name of a pose, or ANIMATION:TICK.
@@ -27,60 +29,40 @@ Moment momentOf(const Motion& motion, const std::string& pose, const Place& plac
     return animation->at(static_cast<int>(*tick));
 }
 
-std::string silhouette(const std::string& markup, const std::string& colour, const std::string& spread) {
+std::string silhouette(const std::string& markup, const std::string& colour, double spread) {
     return fmt::format(R"(<filter id="flat{3}"><feGaussianBlur stdDeviation="{2}"/>)"
                        R"(<feComponentTransfer result="shape"><feFuncA type="linear" slope="3"/></feComponentTransfer>)"
                        R"(<feFlood flood-color="{1}"/><feComposite in2="shape" operator="in"/></filter>)"
                        R"svg(<g filter="url(#flat{3})">{0}</g>)svg",
-                       markup, colour, spread, fingerprint(colour + spread));
+                       markup, colour, spread, fingerprint(fmt::format("{}{}", colour, spread)));
 }
 
 }  // namespace
 
-Still::Still(const Entry& entry, const Cast& cast) : entry_(entry) {
-    const std::vector<double> size = numbers(entry.word(2, "a name and a size"), 'x', 2, entry.place);
-    width_ = static_cast<int>(size[0]);
-    height_ = static_cast<int>(size[1]);
-    const auto addLayer = [&](const Line& line, size_t nameAt) {
-        FigureSource& layer = layers_.emplace_back(cast.find(line.word(nameAt, "a figure"), line.place));
-        layer.place = line.place;
-        for (const auto& [name, value] : line.options) layer.variables[name] = value;
-    };
-    addLayer(entry, 3);
-    for (const Line& line : entry.body) addLayer(line, 0);
+const FigureSource* stillFigure(const Line& line, const Cast& cast) {
+    const auto style = std::ranges::find(line.words, "still");
+    if (style == line.words.end()) return nullptr;
+    return &cast.find(line.word(style - line.words.begin() + 1, "a figure"), line.place);
 }
 
-std::string Still::recipe() const {
-    std::string text = entry_.recipe();
-    for (const FigureSource& layer : layers_) text += layer.recipe();
-    return text;
-}
-
-std::string Still::compose(const FigureSource& source) const {
+std::string composeStill(FigureSource source, const Line& line, double width, double height) {
+    source.place = line.place;
+    for (const auto& [name, value] : line.options) source.variables[name] = value;
     const Figure figure(source);
-    const Moment moment = momentOf(figure.motion(), source.option("pose"), source.place);
+    const Moment moment = momentOf(figure.motion(), line.option("pose"), line.place);
     std::string markup;
     for (const Layer layer : {Layer::Back, Layer::Body, Layer::Front}) {
         markup += figure.compose(layer, moment.pose, moment.flutter);
     }
-    if (!source.option("flat").empty())
-        markup = silhouette(markup, source.option("flat"), source.option("spread", "0"));
-    if (source.option("view").empty()) return markup;
-
-    const std::vector<double> view = numbers(source.option("view"), ',', 3, source.place);
-    const double zoom = width_ / view[2];
-    return fmt::format(R"svg(<g transform="translate({} {}) scale({} {}) translate({} {})">{}</g>)svg", width_ / 2.0,
-                       height_ / 2.0, zoom, std::abs(zoom), -view[0], -view[1], markup);
-}
-
-Image Still::render() const {
-    std::string markup;
-    for (const FigureSource& layer : layers_) markup += compose(layer);
-    return renderSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)"
-                                 R"(<clipPath id="edge"><rect width="{0}" height="{1}" rx="{2}"/></clipPath>)"
-                                 R"svg(<g clip-path="url(#edge)">{3}</g></svg>)svg",
-                                 width_, height_, entry_.number("round", 0), markup),
-                     width_, height_, place());
+    if (line.options.contains("flat")) markup = silhouette(markup, line.option("flat"), line.number("spread", 0));
+    if (line.options.contains("view")) {
+        const auto [x, y, span] = readView(line);
+        markup = fmt::format(R"svg(<g transform="translate({} {}) scale({}) translate({} {})">{}</g>)svg", width / 2,
+                             height / 2, width / span, -x, -y, markup);
+    }
+    return fmt::format(R"(<clipPath id="edge{0}"><rect width="{1}" height="{2}" rx="{3}"/></clipPath>)"
+                       R"svg(<g clip-path="url(#edge{0})">{4}</g>)svg",
+                       fingerprint(line.recipe()), width, height, line.number("radius", 0), markup);
 }
 
 }  // namespace packer::rig

@@ -1,27 +1,14 @@
-// A still picture cut from figures: each layer is one figure in one pose, seen through a window.
+// A still: one figure in one pose, seen through a window, as a layer of a picture.
 #pragma once
 
-#include "packer/image/Image.h"
 #include "packer/rig/Figure.h"
 
 namespace packer::rig {
 
-class Still {
-public:
-    /// From a `still` entry.
-    Still(const Entry& entry, const Cast& cast);
+/// The figure that a `SIZE still FIGURE` line shows; null for any other line.
+const FigureSource* stillFigure(const Line& line, const Cast& cast);
 
-    const std::string& name() const { return entry_.words[1]; }
-    const Place& place() const { return entry_.place; }
-    std::string recipe() const;
-    Image render() const;
-
-private:
-    std::string compose(const FigureSource& source) const;
-
-    Entry entry_;
-    int width_ = 0, height_ = 0;
-    std::vector<FigureSource> layers_;  ///< with the options of its line among each one's variables
-};
+/// SVG elements that fill a box of the given size. The line's options are set over the figure's variables.
+std::string composeStill(FigureSource source, const Line& line, double width, double height);
 
 }  // namespace packer::rig
