@@ -1,5 +1,5 @@
 // Prices and privileges: VIP levels, the shop, extra purchases, the gold exchange and recharge products.
-// Throughout the tables "coin" is gold, "money" diamonds, "exploit" prestige and "rest" stamina.
+// In the tables "coin" is gold, "money" diamonds, "exploit" valour, "pvpPoints" prestige, "rest" stamina.
 #pragma once
 
 #include <string>

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "packer/art/Expression.h"
+
 namespace packer {
 namespace {
 
@@ -49,6 +51,18 @@ Json::Value varied(Json::Value row, Json::Value variant) {
     return row;
 }
 
+/// A group's "range", [name, first, last], as the variants it stands for.
+Json::Value variantsOfRange(const Json::Value& range, const JsonFile& file) {
+    if (!range.isArray() || !range[0].isString() || !range[1].isInt() || !range[2].isInt()) {
+        throw Mistake(file.placeOf(range), "a range is [name, first, last]");
+    }
+    Json::Value variants(Json::arrayValue);
+    for (int number = range[1].asInt(); number <= range[2].asInt(); ++number) {
+        variants.append(Json::objectValue)[range[0].asString()] = number;
+    }
+    return variants;
+}
+
 std::vector<Json::Value> rowsOf(const Json::Value& group, const Json::Value& outerLists, const JsonFile& file) {
     const Json::Value lists = group.get("lists", outerLists);
     std::vector<Json::Value> rows;
@@ -63,12 +77,40 @@ std::vector<Json::Value> rowsOf(const Json::Value& group, const Json::Value& out
             });
         }
     }
-    if (!group.isMember("variants")) return rows;
+    if (!group.isMember("variants") && !group.isMember("range")) return rows;
     std::vector<Json::Value> repeated;
-    for (const Json::Value& variant : group["variants"]) {
+    for (const Json::Value& variant : group.isMember("range") ? variantsOfRange(group["range"], file) : group["variants"]) {
         for (const Json::Value& row : rows) repeated.push_back(varied(row, variant));
     }
     return repeated;
+}
+
+bool isFormula(const Json::Value& value) {
+    return value.isString() && value.asCString()[0] == '=';
+}
+
+/// `depth` counts the formulas that are waiting for this one.
+Value solve(const Json::Value& cell, const Json::Value& row, Json::ArrayIndex depth = 0) {
+    if (!isFormula(cell)) return cell.isNumeric() ? Value(cell.asDouble()) : Value(cell.asString());
+    if (depth > row.size()) throw BadExpression("a formula depends on itself");
+    const auto member = [&](std::string_view name) {
+        const Json::Value& value = row[std::string(name)];
+        if (!value.isNumeric() && !value.isString()) throw BadExpression(fmt::format("the row has no number {}", name));
+        return solve(value, row, depth + 1);
+    };
+    const auto noFunctions = [](std::string_view name, std::span<const Value>) -> Value {
+        throw BadExpression(fmt::format("a table cannot call {}", name));
+    };
+    return evaluate(cell.asCString() + 1, {member, noFunctions});
+}
+
+void solveFormulas(Json::Value& value, const Json::Value& row, const Place& place) {
+    for (Json::Value& child : value) solveFormulas(child, row, place);
+    try {
+        if (isFormula(value)) value = Json::Int64{std::llround(solve(value, row).number())};
+    } catch (const BadExpression& problem) {
+        throw Mistake(place, "{}", problem.what());
+    }
 }
 
 void fillPlaceholders(Json::Value& value, const Json::Value& row, const Place& place) {
@@ -87,7 +129,8 @@ void fillPlaceholders(Json::Value& value, const Json::Value& row, const Place& p
 
 Json::Value finished(const Json::Value& row, const Place& place) {
     Json::Value result = row;
-    fillPlaceholders(result, row, place);
+    solveFormulas(result, row, place);
+    fillPlaceholders(result, Json::Value(result), place);
     for (const std::string& name : row.getMemberNames()) {
         if (name.starts_with('_')) result.removeMember(name);
     }
