@@ -79,7 +79,8 @@ std::vector<Json::Value> rowsOf(const Json::Value& group, const Json::Value& out
     }
     if (!group.isMember("variants") && !group.isMember("range")) return rows;
     std::vector<Json::Value> repeated;
-    for (const Json::Value& variant : group.isMember("range") ? variantsOfRange(group["range"], file) : group["variants"]) {
+    for (const Json::Value& variant :
+         group.isMember("range") ? variantsOfRange(group["range"], file) : group["variants"]) {
         for (const Json::Value& row : rows) repeated.push_back(varied(row, variant));
     }
     return repeated;
