@@ -40,6 +40,7 @@ public:
     /// A style of the kit, or an SVG file named from the folder of the file that asks.
     const Template& style(const std::string& name, const Place& askedAt) const;
     const Template& glyph(const std::string& name, const Place& askedAt) const;
+    const ByName<Template>& styles() const { return styles_; }
     const ByName<Template>& glyphs() const { return glyphs_; }
     const ByName<std::string>& palette() const { return palette_; }
     /// The colour of that name; any other text as it is.
