@@ -43,6 +43,17 @@ const char* tableOf(Owned kind) {
     return kind == Owned::Card ? "card" : "equip";
 }
 
+struct Curve {
+    const char* table;
+    std::string column;
+};
+
+Curve curveOf(Tables& tables, Owned kind, const Json::Value& code) {
+    if (kind == Owned::Equip) return {"equipExp", fmt::format("exp_{}", tables.row("item", code)["color"].asInt())};
+    const auto& card = tables.row("card", code);
+    return {"cardExp", fmt::format("exp_{}_{}", card["type"].asInt(), card["color"].asInt())};
+}
+
 void setHolding(Role& role, const std::string& code, std::int64_t count) {
     const int held = static_cast<int>(std::min(count, kLargestHolding));
     if (const auto* money = currency(code)) {
@@ -138,9 +149,10 @@ void reward(Role& role, const Amounts& amounts) {
 
 int addOwned(Role& role, Owned kind, const std::string& code) {
     const auto& id = role.tables().row(tableOf(kind), ownVariant(role, code))["id"];
+    const int experience = experienceAt(role.tables(), kind, id.asString(), 1);
     auto& lastNumber = role.books("numbers")[bagKey(kind)];
     increase(lastNumber);
-    role[bagKey(kind)][lastNumber.asString()] = object({{"id", id}, {"e", 0}, {"s", 0}});
+    role[bagKey(kind)][lastNumber.asString()] = object({{"id", id}, {"e", experience}, {"s", 0}});
     return lastNumber.asInt();
 }
 
@@ -162,11 +174,14 @@ Json::Value removeOwned(Role& role, Owned kind, int number) {
 }
 
 int levelOf(Tables& tables, Owned kind, const Json::Value& thing) {
-    const auto& row = tables.row(tableOf(kind), thing["id"]);
-    const auto curve = kind == Owned::Card ? fmt::format("exp_{}_{}", row["type"].asInt(), row["color"].asInt())
-                                           : fmt::format("exp_{}", tables.row("item", thing["id"])["color"].asInt());
-    const int level = tables.levelAt(thing["e"].asInt(), kind == Owned::Card ? "cardExp" : "equipExp", "id", curve);
-    return std::min(level, row["levelLimit"].asInt());
+    const auto curve = curveOf(tables, kind, thing["id"]);
+    const int level = tables.levelAt(thing["e"].asInt(), curve.table, "id", curve.column);
+    return std::min(level, tables.row(tableOf(kind), thing["id"])["levelLimit"].asInt());
+}
+
+int experienceAt(Tables& tables, Owned kind, const std::string& code, int level) {
+    const auto curve = curveOf(tables, kind, code);
+    return tables.row(curve.table, level)[curve.column].asInt();
 }
 
 std::string ownVariant(const Role& role, std::string code) {

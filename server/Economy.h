@@ -44,7 +44,7 @@ void reward(Role& role, const Amounts& amounts);
 /// The two kinds of thing that are owned one by one, each an object {id, e, s} under a number of its own.
 enum class Owned { Card, Equip };
 
-/// Returns the new one's number.
+/// Adds one at level 1 and returns its number.
 int addOwned(Role& role, Owned kind, const std::string& code);
 /// Refuses with Code::NotFound.
 Json::Value& owned(Role& role, Owned kind, int number);
@@ -53,6 +53,8 @@ bool isWorn(const Role& role, Owned kind, int number);
 Json::Value removeOwned(Role& role, Owned kind, int number);
 /// The level that a card's or piece's experience reaches, within its limit.
 int levelOf(Tables& tables, Owned kind, const Json::Value& thing);
+/// The experience at which a card or piece begins `level`. Level 1 need not begin at 0.
+int experienceAt(Tables& tables, Owned kind, const std::string& code, int level);
 
 /// The code with its last digit, when that is 0, replaced by the role's profession.
 std::string ownVariant(const Role& role, std::string code);

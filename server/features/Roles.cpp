@@ -54,8 +54,7 @@ void equipNewHero(Role& role) {
     auto& tables = role.tables();
     role[key::kGuideStep] = kTutorialStep;
     grant(role, pairList(tables.ruleValue("startingPurse")));
-    role[key::kCardSlots][0] =
-        addOwned(role, Owned::Card, tables.config("firstAreaSkill")[role.profession() - 1][0].asString());
+    role[key::kCardSlots][0] = addOwned(role, Owned::Card, tables.ruleValue("startingCard").asString());
     for (const auto& card : tables.config("firstFallCard")) {
         auto code = card.asString();
         code.back() = '0';
