@@ -24,6 +24,7 @@ constexpr Gradient kGradients[]{
     {"shade", R"(<linearGradient id="shade-{0}" x2="0" y2="1"><stop stop-color="{1}"/>)"
               R"(<stop offset=".45" stop-color="#{0}"/><stop offset="1" stop-color="{2}"/></linearGradient>)"},
     {"glow", R"(<radialGradient id="glow-{0}"><stop stop-color="#{0}" stop-opacity=".85"/>)"
+             R"(<stop offset=".7" stop-color="#{0}" stop-opacity=".14"/>)"
              R"(<stop offset="1" stop-color="#{0}" stop-opacity="0"/></radialGradient>)"},
     {"fade", R"(<linearGradient id="fade-{0}"><stop stop-color="#{0}" stop-opacity="0"/>)"
              R"(<stop offset="1" stop-color="#{0}"/></linearGradient>)"},
