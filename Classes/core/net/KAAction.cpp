@@ -6,6 +6,7 @@
 #include "core/net/LoadingLayer.h"
 #include "core/player/PlayerManager.h"
 #include "data/JsonUtil.h"
+#include "engine/shell/Runtime.h"
 
 namespace kx {
 namespace {
@@ -56,7 +57,7 @@ std::string serverId() {
 }
 
 std::string deviceId() {
-    return {};
+    return Runtime::isStarted() ? Shell::current().deviceId().value_or("") : "";
 }
 
 int shownCityId() {
