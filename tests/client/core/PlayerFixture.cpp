@@ -23,7 +23,8 @@ constexpr std::pair<const char*, const char*> kFiles[] = {
         {"level": 3, "expirence": 250}, {"level": 20, "expirence": 9000}]})"},
     {"desc/equipExp.json", R"({"data": [{"id": 1, "exp_1": 0, "exp_2": 0}, {"id": 2, "exp_1": 100, "exp_2": 100},
         {"id": 3, "exp_1": 250, "exp_2": 250}]})"},
-    {"desc/cardExp.json", R"({"data": [{"id": 1, "exp_1_1": 0}, {"id": 2, "exp_1_1": 100}, {"id": 3, "exp_1_1": 250}]})"},
+    {"desc/cardExp.json",
+     R"({"data": [{"id": 1, "exp_1_1": 0}, {"id": 2, "exp_1_1": 100}, {"id": 3, "exp_1_1": 250}]})"},
     {"desc/text_cn.xml", R"(<root><array><month>January;;February;;March</month>
         <week>Sunday;;Monday;;Tuesday</week><shortWeek>Sun;;Mon;;Tue</shortWeek></array></root>)"},
     {"pics/UI/UILoading.json", R"({"children": [{"panel": "wheel"}],

@@ -9,8 +9,7 @@ namespace {
 using namespace std::string_literals;
 
 const CityPacket kPacket{1001, "12", "ab", 0, 2, 5, 10, 0, 3, 150, 320, true, {{1, 2}}};
-const std::string kBytes =
-    "\xCC\xE9\x03\0\0\x02\x31\x32\x02\x61\x62\0\x02\x05\x0A\0\x03\x61\x96\x04\0\x01\x09\0\0\0"s;
+const std::string kBytes = "\xCC\xE9\x03\0\0\x02\x31\x32\x02\x61\x62\0\x02\x05\x0A\0\x03\x61\x96\x04\0\x01\x09\0\0\0"s;
 
 TEST(CityPacketTest, HasAFixedLayout) {
     EXPECT_EQ(base64_decrypt(kPacket.encode().value()), kBytes);
@@ -44,9 +43,10 @@ TEST(CityPacketTest, WhatDoesNotFitIsNotWritten) {
 }
 
 TEST(Base64Test, DecodesUpToTheFirstNonDigit) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Zm9vYmFy", "foobar"}, {"Zm9v\r\nYg==Zm9v", "foob"}, {"Zm9vYmE", "fooba"}, {"Zm9vY", "foo"},
-        {"Zm9v YmFy", "foo"}, {"\xFFZm9v", ""}, {"+/+/", "\xFB\xFF\xBF"}};
+    const std::pair<const char*, const char*> cases[] = {{"Zm9vYmFy", "foobar"},  {"Zm9v\r\nYg==Zm9v", "foob"},
+                                                         {"Zm9vYmE", "fooba"},    {"Zm9vY", "foo"},
+                                                         {"Zm9v YmFy", "foo"},    {"\xFFZm9v", ""},
+                                                         {"+/+/", "\xFB\xFF\xBF"}};
     for (const auto& [text, bytes] : cases) EXPECT_EQ(base64_decode(text), bytes) << text;
 }
 

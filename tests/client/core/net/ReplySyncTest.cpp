@@ -24,9 +24,10 @@ TEST_F(ReplySyncTest, IsIgnoredWithoutARole) {
 
 TEST_F(ReplySyncTest, KeysPostTheirNotificationsInAFixedOrder) {
     logIn(R"({"c": 10, "m": 10, "sw": 50, "lr": 2, "up": [0, 0, 0, 0]})");
-    Heard heard{"coinChange", "PaomaDeng", "LadderRecord", "FriendHasChange", "BuyCount", "FightValueChange",
-                "isWuqiUp", "roleJinjieOK", "updateVip", "JinAdvanced", "NewFunctionStart", "GetFreePhysical",
-                "activity", "ChangeGuideIndex", "MissionDailyReceive", "MAILNEEDUPDATE", "showTip"};
+    Heard heard{"coinChange",       "PaomaDeng",       "LadderRecord", "FriendHasChange",  "BuyCount",
+                "FightValueChange", "isWuqiUp",        "roleJinjieOK", "updateVip",        "JinAdvanced",
+                "NewFunctionStart", "GetFreePhysical", "activity",     "ChangeGuideIndex", "MissionDailyReceive",
+                "MAILNEEDUPDATE",   "showTip"};
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {R"({"c": 10, "pfr": 3, "vipl": 2, "unknown": 1})", {}},
         {R"({"m": 10})", {"coinChange:2000 null"}},
@@ -42,7 +43,8 @@ TEST_F(ReplySyncTest, KeysPostTheirNotificationsInAFixedOrder) {
         {R"({"modularChange": [1, 2, 2, 1]})", {"NewFunctionStart:1"}},
         {R"({"timeList": [{"ty": "pveChangeTime"}, {"ty": "x"}, {"ty": "getFreePveRestTime"}], "at6": false})",
          {"GetFreePhysical", "activity:huodong_true", "activity:huodong_false"}},
-        {R"({"rnbsmi": 4, "dai": {}, "mailChange": 0})", {"MAILNEEDUPDATE", "MissionDailyReceive", "ChangeGuideIndex:4"}},
+        {R"({"rnbsmi": 4, "dai": {}, "mailChange": 0})",
+         {"MAILNEEDUPDATE", "MissionDailyReceive", "ChangeGuideIndex:4"}},
         {R"({"addItem": {"M1": 1, "S1": 1}})", {}},
         {R"({"addItem": {"S1": 1}})", {"showTip"}},
     };
@@ -121,7 +123,8 @@ TEST_F(ReplySyncTest, ChatGoesToTheHistoryOrTheTickersUnlessBlocked) {
 TEST_F(ReplySyncTest, NewItemsSplitOffTheirLevelExceptFashions) {
     logIn();
     sync(R"({"addItem": {"E1_4": 1, "M2": 5, "S3_1": 1}})");
-    EXPECT_THAT(currentRole().newItems, ElementsAre(FieldsAre(4, 1, "E1"), FieldsAre(0, 5, "M2"), FieldsAre(0, 1, "S3_1")));
+    EXPECT_THAT(currentRole().newItems,
+                ElementsAre(FieldsAre(4, 1, "E1"), FieldsAre(0, 5, "M2"), FieldsAre(0, 1, "S3_1")));
 }
 
 TEST_F(ReplySyncTest, AFinishedQuestSendsItsGuide) {

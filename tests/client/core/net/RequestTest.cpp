@@ -20,8 +20,9 @@ protected:
 
 TEST_F(RequestTest, BodiesAreSortedJsonWithEveryOtherByteEncodedAndNeverLogged) {
     KAAction::SendLogin("é _.-", "s3cret", "vamel");
-    EXPECT_EQ(http.settle().at(0).rawBody,
-              "message=%7B%22plat%22%3A%22vamel%22%2C%22psw%22%3A%22s3cret%22%2C%22un%22%3A%22%C3%A9%20%5F%2E%2D%22%7D%0A");
+    EXPECT_EQ(
+        http.settle().at(0).rawBody,
+        "message=%7B%22plat%22%3A%22vamel%22%2C%22psw%22%3A%22s3cret%22%2C%22un%22%3A%22%C3%A9%20%5F%2E%2D%22%7D%0A");
     EXPECT_FALSE(logged("s3cret"));
 
     logInAccount("a-1");
@@ -39,24 +40,35 @@ TEST_F(RequestTest, BuildersReachTheirGroupAndAnswerUnderTheirName) {
         const char* reply;
         int busy;
     } cases[] = {
-        {[] { KAAction::SendRegistUser("u", "p"); }, "/PubServer/Regist", R"({"psw":"p","un":"u"})", "RegisternUser", 1},
+        {[] { KAAction::SendRegistUser("u", "p"); }, "/PubServer/Regist", R"({"psw":"p","un":"u"})", "RegisternUser",
+         1},
         {[] { KAAction::SendLogin("u", "p", "x", json(R"({"a":1})")); }, "/PubServer/LoginUser",
          R"({"loginObj":{"a":1},"plat":"x","psw":"p","un":"u"})", "LoginUser", 1},
-        {KAAction::SendGetChatMessage, "/ChatServer/ReceiveMessage", R"({"expectArray":[],"scene":-1,"server":"3"})", "ReceiveMessage", 0},
+        {KAAction::SendGetChatMessage, "/ChatServer/ReceiveMessage", R"({"expectArray":[],"scene":-1,"server":"3"})",
+         "ReceiveMessage", 0},
         {[] { KAAction::SendChat(1, "34", "hi", "Ann"); }, "/ChatServer/SpeakMessage",
          R"({"content":{"c":1,"m":"hi","n":"Ann","pt":"34","rd":7,"sf":"12"},"server":"3"})", "SpeakMessage", 0},
         {[] { KAAction::SendPostChat(5, "hi", 3, 99); }, "/ChatServer/ForwardMarquee",
          R"({"content":{"c":5,"i":3,"m":"hi","se":99},"server":"3"})", "ForwardMarquee", 1},
         {[] { KAAction::SendApplyEnterFight(6, -1, -1, 0); }, "/MainServer/PveEnter",
          R"({"difficulty":0,"inviteFriend":-1,"mapId":-1,"modeId":6})", "PveEnter", 1},
-        {[] { KAAction::sendPveCostMaterial({}, -1, 2); }, "/MainServer/PveCostMaterial", R"({"costMaterial":[],"type":2})", "PveCostMaterial", 0},
-        {[] { KAAction::sendPveCostMaterial({{"M1", 1}}, 4, 2); }, "/MainServer/PveCostMaterial",
-         R"({"costMaterial":["M1",1],"pid":4,"type":2})", "PveCostMaterial", 0},
-        {[] { KAAction::sendLevelUpSkillCard(1, {2, 3}); }, "/MainServer/SkillUpgrade", R"({"array":[2,3],"sid":1})", "LevelUpSkillCard", 1},
-        {[] { KAAction::SendChangedEquip("on", 5, "mine", false); }, "/MainServer/ChangeEquip", R"({"number":5,"type":"on"})", "mine", 0},
-        {[] { KAAction::SendGetJewel(1, 2, "Jewel_light_cmd"); }, "/MainServer/GetJewel", R"({"position":2,"type":1})", "Jewel_light_cmd", 1},
+        {[] { KAAction::sendPveCostMaterial({}, -1, 2); }, "/MainServer/PveCostMaterial",
+         R"({"costMaterial":[],"type":2})", "PveCostMaterial", 0},
+        {[] {
+             KAAction::sendPveCostMaterial({{"M1", 1}}, 4, 2);
+         },
+         "/MainServer/PveCostMaterial", R"({"costMaterial":["M1",1],"pid":4,"type":2})", "PveCostMaterial", 0},
+        {[] {
+             KAAction::sendLevelUpSkillCard(1, {2, 3});
+         },
+         "/MainServer/SkillUpgrade", R"({"array":[2,3],"sid":1})", "LevelUpSkillCard", 1},
+        {[] { KAAction::SendChangedEquip("on", 5, "mine", false); }, "/MainServer/ChangeEquip",
+         R"({"number":5,"type":"on"})", "mine", 0},
+        {[] { KAAction::SendGetJewel(1, 2, "Jewel_light_cmd"); }, "/MainServer/GetJewel", R"({"position":2,"type":1})",
+         "Jewel_light_cmd", 1},
         {[] { KAAction::SendSellJewel(1, 2); }, "/MainServer/SellJewel", R"({"position":1,"type":2})", "SellJewel", 1},
-        {[] { KAAction::SendApplyLoginReward(2); }, "/MainServer/LoginReward", R"({"index":2,"pid":"12"})", "LoginReward", 1},
+        {[] { KAAction::SendApplyLoginReward(2); }, "/MainServer/LoginReward", R"({"index":2,"pid":"12"})",
+         "LoginReward", 1},
     };
     http.answerWith(R"({"ret": 2001})");  // Not a success: the login replies must leave the player as it is.
     for (const auto& expected : cases) {
@@ -98,7 +110,8 @@ TEST_F(RequestTest, TheSyncIsAppliedBeforeTheReplyIsPostedEvenOnARefusal) {
 TEST_F(RequestTest, BadRepliesArriveAsFailuresAndReleaseTheOverlay) {
     logIn();
     Heard heard{"ShopBuy"};
-    const std::string bodies[] = {"", "<html>", "[2000]", "{}", R"({"ret": "2000"})", R"({"ret": 1e99})", std::string(5000, '[')};
+    const std::string bodies[] = {
+        "", "<html>", "[2000]", "{}", R"({"ret": "2000"})", R"({"ret": 1e99})", std::string(5000, '[')};
     for (const std::string& body : bodies) {
         http.answerWith(body);
         KAAction::sendShopBuy(1);

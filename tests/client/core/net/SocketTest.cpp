@@ -23,7 +23,7 @@ std::string frame(int id, std::string_view base64) {
     return header(id, base64.size()).append(base64);
 }
 
-constexpr std::string_view kDataOne = "eyJkYXRhIjoxfQ==";              // {"data":1}
+constexpr std::string_view kDataOne = "eyJkYXRhIjoxfQ==";           // {"data":1}
 constexpr std::string_view kGoldFive = "eyJzeW5jIjp7ImMiOjV9fQ==";  // {"sync":{"c":5}}
 
 class SocketTest : public PlayerFixture {
@@ -67,7 +67,8 @@ TEST_F(SocketTest, TheMainSlotSaysHelloAndStartsOneChatPoller) {
 }
 
 TEST_F(SocketTest, ARefusedConnectionOrAHostNameLeavesTheSlotEmpty) {
-    for (const char* host : {"localhost", "", "127.000.000.0001"}) sockets.createSocket(host, peer.port(), SocketSlot::Duel);
+    for (const char* host : {"localhost", "", "127.000.000.0001"})
+        sockets.createSocket(host, peer.port(), SocketSlot::Duel);
     peer.stopListening();
     sockets.createSocket("127.0.0.1", peer.port(), SocketSlot::Main);
     EXPECT_EQ(sockets.socketCount(), 0);

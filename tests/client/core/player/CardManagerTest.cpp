@@ -27,7 +27,8 @@ TEST_F(CardManagerTest, ACardIsBetterWhenItFillsAnOpenSlotWithANewSkill) {
     sync(R"({"skillsUseChange": [4, 0]})");
     EXPECT_TRUE(cards.getCard(3)->isBetter);
     sync(R"({"skillsUseChange": [4, 3]})");
-    EXPECT_THAT(heard.take(), ElementsAre("skill:skill_true", "CardEquipChange", "skill:skill_false", "CardEquipChange"));
+    EXPECT_THAT(heard.take(),
+                ElementsAre("skill:skill_true", "CardEquipChange", "skill:skill_false", "CardEquipChange"));
 }
 
 TEST_F(CardManagerTest, ASlotMayNameACardThatComesLaterInTheSameSync) {

@@ -34,8 +34,10 @@ TEST_F(PlayerManagerTest, ARoleReplyReplacesTheRoleAndARefusalDoesNot) {
 TEST_F(PlayerManagerTest, FateBagsHaveTheirFixedSizes) {
     logIn(R"({"jebl": 3, "jeb": ["F1_40_1", "F2"], "je": ["", "-1", "F3_5"]})");
     RoleProfile& role = currentRole();
-    EXPECT_THAT(role.fateBag, ElementsAre(FieldsAre("F1", 40, true), FieldsAre("F2", 0, false), FieldsAre("-1", -1, false)));
-    EXPECT_THAT(role.fateCells, ElementsAre(FieldsAre("", 0, false), FieldsAre("-1", -1, false), FieldsAre("F3", 5, false)));
+    EXPECT_THAT(role.fateBag,
+                ElementsAre(FieldsAre("F1", 40, true), FieldsAre("F2", 0, false), FieldsAre("-1", -1, false)));
+    EXPECT_THAT(role.fateCells,
+                ElementsAre(FieldsAre("", 0, false), FieldsAre("-1", -1, false), FieldsAre("F3", 5, false)));
     EXPECT_TRUE(role.GetLinShiObjFatePackCell(17));
     EXPECT_FALSE(role.GetLinShiObjFatePackCell(18));
     EXPECT_FALSE(role.GetObjFatePackCell(-1));

@@ -56,8 +56,9 @@ TEST_F(TaskManagerTest, DailyAndVitalityTasksKeepTheirOwnLists) {
     EXPECT_FALSE(tasks.hasVitHasNoChecked());
 
     sync(R"({"vitalityMissionChange": ["1", {"s": -3}, "3", {"s": -2}]})");
-    EXPECT_THAT(tasks.getTaskListByType(6), ElementsAre(FieldsAre(5, 2, -1, 0, true, 1), FieldsAre(5, 1, -3, 5, true, 4),
-                                                        FieldsAre(5, 3, -2, 0, false, 2)));
+    EXPECT_THAT(tasks.getTaskListByType(6),
+                ElementsAre(FieldsAre(5, 2, -1, 0, true, 1), FieldsAre(5, 1, -3, 5, true, 4),
+                            FieldsAre(5, 3, -2, 0, false, 2)));
     EXPECT_TRUE(tasks.hasVitHasNoChecked());
 }
 
@@ -70,7 +71,8 @@ TEST_F(TaskManagerTest, VisitingAQuestsScreenIsReportedUntilItIsFinished) {
     sync(R"({"pri": {"10": {"s": -3}}})");
     tasks.checkTaskAndUpdate("skillLayer");
     EXPECT_THAT(heard.take(), ElementsAre("ChangeGuideIndex:1"));
-    EXPECT_THAT(http.settle(), ElementsAre(testing::Field(&LoopbackHttp::Request::path, "/MainServer/MissionDiscover")));
+    EXPECT_THAT(http.settle(),
+                ElementsAre(testing::Field(&LoopbackHttp::Request::path, "/MainServer/MissionDiscover")));
 }
 
 }  // namespace

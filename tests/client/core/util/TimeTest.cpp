@@ -55,7 +55,8 @@ TEST_F(TimeTest, TheServerClockRunsOnFromItsLastWord) {
 TEST_F(TimeTest, FormatsDurationsAndDates) {
     EXPECT_EQ(TimeManager::formatTime(3725, "HH:MM:SS"), "01:02:05");
     EXPECT_EQ(TimeManager::formatTime(90061, "D H:M:S"), "1 1:1:1");
-    EXPECT_EQ(TimeManager::formatDate(kNow + 65, "YYYY-MM-DD HH:NN:SS, YY/M/D H.N.S"), "2024-03-05 11:01:05, 24/3/5 11.1.5");
+    EXPECT_EQ(TimeManager::formatDate(kNow + 65, "YYYY-MM-DD HH:NN:SS, YY/M/D H.N.S"),
+              "2024-03-05 11:01:05, 24/3/5 11.1.5");
     EXPECT_EQ(TimeManager::formatDate(kNow - 2 * 86400, "WW (W), MMMM D"), "Sunday (Sun), March 3");
 }
 
@@ -66,13 +67,15 @@ TEST_F(TimeTest, FreeStaminaIsAskedForOnceADayJustAfterTheHour) {
     logIn(R"({"r": 7})");
     constexpr int kNoon = kNow + 3600;
     constexpr int kDay = 86400;
-    const std::pair<int, size_t> requestsAt[] = {{kNoon, 0}, {kNoon + 1, 1}, {kNoon + 9, 0}, {kNoon + 10, 0}, {kNoon + kDay + 9, 1}};
+    const std::pair<int, size_t> requestsAt[] = {
+        {kNoon, 0}, {kNoon + 1, 1}, {kNoon + 9, 0}, {kNoon + 10, 0}, {kNoon + kDay + 9, 1}};
     for (const auto& [time, expected] : requestsAt) {
         TimeManager::getInstance().setServerTime(time);
         tick(1);
         const auto requests = http.settle();
         EXPECT_EQ(requests.size(), expected) << time - kNoon;
-        for (const auto& request : requests) EXPECT_EQ(request.path + request.message, R"(/MainServer/PveFreeRestGive{"pid":7})");
+        for (const auto& request : requests)
+            EXPECT_EQ(request.path + request.message, R"(/MainServer/PveFreeRestGive{"pid":7})");
     }
 }
 
