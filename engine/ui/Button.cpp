@@ -7,6 +7,7 @@ constexpr float kPressedShade = 0.8f;
 constexpr float kTitleMargin = 10;
 constexpr float kTitleLift = 1;  // Buttons are drawn with a lip along their lower edge.
 constexpr float kTitleSink = 2;
+constexpr uint8_t kDimmedTitleOpacity = 170;
 constexpr float kTouchZoom = 1.1f;
 
 }  // namespace
@@ -24,7 +25,10 @@ void Button::setPictures(std::string_view normal, std::string_view pressed, std:
 }
 
 Label* Button::title() {
-    if (!title_) title_ = Label::create();
+    if (!title_) {
+        title_ = Label::create();
+        title_->setBold(true);
+    }
     return title_;
 }
 
@@ -45,8 +49,8 @@ void Button::drawTitle(Renderer& renderer, const Placement& placement) {
     const Rect iconBox{centre - icon_.size().centre(), icon_.size()};
     icon_.draw(renderer, placement, iconBox, Stretch::Scale, isBright() ? kWhite : dimmed(kWhite));
     if (!title_) return;
-    const Color brightColor = isFocused() ? focusedTitleColor_.value_or(titleColor_) : titleColor_;
-    title_->setColor(isBright() ? brightColor : palette::kDim);
+    title_->setColor(isFocused() && isBright() ? focusedTitleColor_.value_or(titleColor_) : titleColor_);
+    title_->setOpacity(isBright() ? 255 : kDimmedTitleOpacity);
     title_->setMaxWidth(width() - 2 * kTitleMargin);
     title_->setPosition(centre);
     title_->visit(renderer, placement);

@@ -27,6 +27,7 @@ public:
     void setFontSize(float points) { restyle(&TextStyle::fontSize, points); }
     /// A font file; empty is the default font.
     void setFont(std::string file) { restyle(&TextStyle::font, std::move(file)); }
+    void setBold(bool bold) { restyle(&TextStyle::bold, bold); }
     void setOutline(Color color, float thickness = 2);
     /// Within the box. Centred both ways unless set.
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Middle);

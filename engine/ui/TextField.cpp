@@ -59,9 +59,14 @@ bool TextField::isEditing() const {
 void TextField::beginEditing() {
     if (isEditing()) return;
     TextInput::instance().begin(this);
-    caretLit_ = true;
-    schedule(kBlink, kBlinkSeconds, [this] { caretLit_ = !caretLit_; });
+    lightCaret();
     tell(began_);
+}
+
+void TextField::lightCaret() {
+    caretLit_ = true;
+    unschedule(kBlink);
+    schedule(kBlink, kBlinkSeconds, [this] { caretLit_ = !caretLit_; });
 }
 
 void TextField::endEditing() {
@@ -80,12 +85,14 @@ void TextField::insertText(std::string_view utf8) {
     std::erase_if(typed, [](unsigned char byte) { return byte < ' '; });
     composition_.clear();
     setText(text_ + typed);
+    lightCaret();
     tell(changed_);
 }
 
 void TextField::deleteBackward() {
     if (text_.empty()) return;
     setText(std::string(utf8::prefix(text_, utf8::length(text_) - 1)));
+    lightCaret();
     tell(changed_);
 }
 

@@ -54,6 +54,7 @@ private:
 
     bool showsPlaceholder() const { return text_.empty() && composition_.empty(); }
     void refreshLine();
+    void lightCaret();
     void tell(Handler handler);
 
     std::string text_;

@@ -33,7 +33,7 @@ void readText(WidgetFields& fields, Widget& widget) {
 void readFont(WidgetFields& fields, Label& label) {
     TextStyle style = label.style();
     style.fontSize = fields.number("font", kDefaultFontSize);
-    style.bold = fields.flag("bold");
+    style.bold = fields.flag("bold", style.bold);
     const Json::Value& outline = fields["outline"];
     style.outline = (outline.isArray() ? outline[0] : outline).asFloat();
     style.outlineColor = outline.isArray() ? fields.color(outline[1]).value_or(palette::kInk) : palette::kInk;
@@ -198,6 +198,8 @@ void finish(const Document& document, WidgetFields& fields, Node& node) {
         const auto reader = childFields.choice("kind", kReaders);
         Node* child = reader ? (*reader)(childFields) : nullptr;
         if (!child) continue;
+        if (dynamic_cast<PageView*>(&node))
+            child->setSize(node.size());  // Before its children take their shares of it.
         finish(document, childFields, *child);
         host.addChild(child);
     }

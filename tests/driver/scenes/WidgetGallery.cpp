@@ -21,7 +21,7 @@ constexpr int kTableRows = 500;
 class WidgetGallery : public Scene {
 public:
     bool init() override {
-        theme().pictureFolders = {"pics/skin/"};
+        theme().pictureFolders = {"pics/UI/"};
         addChild(ColorLayer::create(palette::kInk));
         layout_ = loadLayout(KELVORAXE_JOURNEYS_DIR "/gallery/Gallery.json");
         if (!layout_) return false;
