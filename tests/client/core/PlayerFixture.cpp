@@ -13,7 +13,6 @@
 #include "data/TaskTables.h"
 #include "data/TextManager.h"
 #include "engine/base/WallClock.h"
-#include "engine/io/Files.h"
 
 namespace kx {
 namespace {
@@ -130,8 +129,7 @@ PlayerFixture::PlayerFixture() {
     tzset();
     WallClock::set(kNow * int64_t{1000});
 
-    for (const auto& [name, text] : kFiles) Files::writeAtomically(pack_.path() + '/' + name, text);
-    Files::setSearchPaths({pack_.path() + '/'});
+    for (const auto& [name, text] : kFiles) files_.write(name, text);
     LevelLib::getInstance()->initialize();
     EquipLevelLibs::initialize();
     CardLevelLibs::initialize();

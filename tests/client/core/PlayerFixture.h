@@ -11,8 +11,8 @@
 #include "core/net/ResponseData.h"
 #include "core/player/PlayerManager.h"
 #include "data/JsonUtil.h"
+#include "tests/client/support/TestData.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TemporaryFolder.h"
 
 namespace kx {
 
@@ -46,7 +46,7 @@ protected:
     support::LogCapture log;
 
 private:
-    support::TemporaryFolder pack_;
+    test::TestFiles files_;
 };
 
 }  // namespace kx
