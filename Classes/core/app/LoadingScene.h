@@ -18,7 +18,6 @@ public:
     /// alive until then.
     void gotoLoading(Object* target, std::function<float()> progress, std::function<void()> finish);
 
-    void onEnterFinished() override;
     void update(float elapsedSeconds) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/io/HttpClient.h"
+#include "ui/kit/WeakTips.h"
 
 namespace kx {
 namespace {
@@ -54,6 +55,7 @@ void NetworkManager::responseHandler(const HttpResponse& response) {
     const std::string& name = response.tag;
     if (!response.succeeded()) {
         logLine("failed |%s| %d %s", response.error.c_str(), response.status, name.c_str());
+        WeakTipEnum::showWrongWithRetCode(response.status);
         postNotification(name, ResponseData::create(response.status, name));
         return;
     }
@@ -67,6 +69,7 @@ void NetworkManager::responseHandler(const HttpResponse& response) {
 }
 
 void NetworkManager::dataHandler(int ret, std::string_view name, const Json::Value& data) {
+    if (showsErrorToast(ret)) WeakTipEnum::showPromptWithRetCode(ret);
     postNotification(name, ResponseData::create(ret, name, data));
 }
 

@@ -9,6 +9,7 @@
 #include "core/player/PlayerManager.h"
 #include "core/player/RoleFields.h"
 #include "data/JsonUtil.h"
+#include "ui/kit/WeakTips.h"
 
 namespace kx {
 namespace {
@@ -29,6 +30,10 @@ void store(const Change& change) {
 
 Step post(std::string_view name) {
     return [name](const Change&) { postNotification(name); };
+}
+
+Step toast(int prompt) {
+    return [prompt](const Change&) { WeakTipEnum::showPromptWithRetCode(prompt); };
 }
 
 Step postReply(std::string_view name) {
@@ -98,7 +103,7 @@ std::vector<Rule> makeRules() {
         {{"dq", "dqc", "dqbc"}, store, {post("BuyCount")}},
         {{"nbt", "swet", "nst", "sc"}, store},
         {{"ea"}, store, {refreshEquipHints, post("equipChange")}},
-        {{"fi"}, store},
+        {{"fi"}, store, {toast(95)}},
         {{"fh", "vitf"}, store},
         {{"earrayChange"}, wornEquips, {refreshEquipHints, post("equipChange")}},
         {{"timeList"}, expiredClocks},
@@ -130,7 +135,7 @@ std::vector<Rule> makeRules() {
         {{"je"}, store},
         {{"modularChange"}, modules},
         {{"pri", "fe"}, tasks},
-        {{"dai"}, tasks, {post("MissionDailyReceive")}},
+        {{"dai"}, tasks, {toast(100), post("MissionDailyReceive")}},
         {{"ga", "vit", "act", "dyn"}, tasks},
         {{"pri", "fe", "ga", "vit", "act", "dyn"}, resortTasks},
         {{"ay"}, chatLines},

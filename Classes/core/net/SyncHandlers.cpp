@@ -16,6 +16,7 @@
 #include "data/JsonUtil.h"
 #include "data/RewardTables.h"
 #include "engine/base/Notifications.h"
+#include "ui/kit/WeakTips.h"
 
 namespace kx::SyncHandlers {
 namespace {
@@ -101,7 +102,7 @@ bool Currency::store(const Change& change) const {
     const int before = std::exchange(change.role.*amount, asInt(change.value));
     const int gain = MathUtil::saturate(int64_t{change.role.*amount} - before);
     if (ignoresSameAmount && gain == 0) return false;
-    change.role.giftBoardState = false;
+    if (std::exchange(change.role.giftBoardState, false)) WeakTipEnum::showPromptWithRetCode(gainPrompt, {{"Num", gain}});
     return true;
 }
 

@@ -9,7 +9,8 @@ class Sprite;
 
 /// The number in "nbutton_%03d.png". Every number from 0 to 22 is a skin; these are the ones in use.
 enum class KAButtonType {
-    Server = 6,
+    LastServer = 3,
+    ListedServer = 4,
     PanelPlain = 11,
     PanelGold = 12,
     Gold = 16,

@@ -1,6 +1,7 @@
 #include "ui/kit/UserControl.h"
 
 #include "core/app/KASound.h"
+#include "core/net/LoadingLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/io/Settings.h"
@@ -38,6 +39,7 @@ UserControl& UserControl::ShareUserControl() {
 void UserControl::initialize() {
     logLine("UserControl begin init");
     FrameCache::instance().addSheet("pics/UITexture/common_texture.plist");
+    LoadingLayer::Instance();
     for (const char* name :
          {"CUIServerControl", "SelectControl", "SelectMissionControl", "FriendControl", "ShopControl"}) {
         RegisterUserControl("UserControlLayer.json", name);
