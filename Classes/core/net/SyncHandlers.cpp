@@ -102,7 +102,8 @@ bool Currency::store(const Change& change) const {
     const int before = std::exchange(change.role.*amount, asInt(change.value));
     const int gain = MathUtil::saturate(int64_t{change.role.*amount} - before);
     if (ignoresSameAmount && gain == 0) return false;
-    if (std::exchange(change.role.giftBoardState, false)) WeakTipEnum::showPromptWithRetCode(gainPrompt, {{"Num", gain}});
+    if (std::exchange(change.role.giftBoardState, false))
+        WeakTipEnum::showPromptWithRetCode(gainPrompt, {{"Num", gain}});
     return true;
 }
 

@@ -104,8 +104,9 @@ void BackgroundLayer::sweepPortrait(int id) {
     const auto across = [](float share) { return visibleSize().at({share, kShowHeight}); };
     Node* portrait = black_->addChildAt(UITools::getBossHalfBody(id), across(0), std::numeric_limits<int>::max());
     if (!portrait) return;
-    portrait->run(sequence({easeOut(moveTo(0.6f, across(0.5f)), 50), delay(0.1f), easeIn(moveTo(0.15f, across(0.47f)), 2),
-                            easeOut(moveTo(0.4f, across(1.5f)), 5), removeSelf()}));
+    portrait->run(
+        sequence({easeOut(moveTo(0.6f, across(0.5f)), 50), delay(0.1f), easeIn(moveTo(0.15f, across(0.47f)), 2),
+                  easeOut(moveTo(0.4f, across(1.5f)), 5), removeSelf()}));
 }
 
 void BackgroundLayer::playAtLocalRole(const char* effectName, float framesPerSecond, std::function<void()> onEnd) {

@@ -1,5 +1,6 @@
 // A blank stage with the tables and the interface kit loaded, and the kit's parts that no screen opens by itself.
 #include "core/app/LoadRes.h"
+#include "core/player/PlayerManager.h"
 #include "core/player/RoleProfile.h"
 #include "engine/scene/Director.h"
 #include "tests/driver/client/Client.h"
@@ -23,6 +24,8 @@ Scene* buildBare() {
     applyTheme();
     for (const auto& load : LoadRes::loadDesc()) load();
     UserControl::ShareUserControl().initialize();
+    PlayerManager::sharedManager().roleProfile = RoleProfile::create();
+    currentRole().profession = 1;
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(Color::hex(0x3b2a63)));
     return scene;
@@ -43,16 +46,18 @@ public:
         }
         addButton(sheet, "live", "chongzhi_wb001.png", KAButtonType::LargeGold, {140, 360}, [] {});
         addButton(sheet, "dead", "quxiao_wb001.png", KAButtonType::Plain, {340, 360}, [] {})->setEnabled(false);
-        sheet->addChildAt(RichLabel::getRichLabel("Plain, {{/color 3fd8c2 style u}}teal and underlined{{/}}, {{/size 32}}large"
-                                                  "{{/style d}} struck {{/}}and wrapped between words. 英雄之城",
-                                                  0xF4EFE6, 22, RichLabel::kPlain, 420),
-                          {50, 300});
+        sheet->addChildAt(
+            RichLabel::getRichLabel("Plain, {{/color 3fd8c2 style u}}teal and underlined{{/}}, {{/size 32}}large"
+                                    "{{/style d}} struck {{/}}and wrapped between words. 英雄之城",
+                                    0xF4EFE6, 22, RichLabel::kPlain, 420),
+            {50, 300});
         PagePoint* dots = sheet->addChildAt(PagePoint::create(), {600, 340});
         dots->SetMaxValue(4);
         dots->SetCurValue(1);
         sheet->addChildAt(UpdateIndicate::create(), {700, 360});
         sheet->addChildAt(SkillUpdateAnimation::create(), {830, 360});
-        for (int row = 0; const char* set : {"level-number%c.png", "shanghai2-%c.png", "hits3-%c.png", "vsnumber_%c.png"}) {
+        for (int row = 0;
+             const char* set : {"level-number%c.png", "shanghai2-%c.png", "hits3-%c.png", "vsnumber_%c.png"}) {
             sheet->addChildAt(EffectManager::getImageNumber(1234567890, set), {720, 270 - 62 * row++});
         }
         return true;
