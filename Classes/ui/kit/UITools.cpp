@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/TextLabel.h"
+#include "ui/kit/hud/MainLayer.h"
 
 namespace kx {
 
@@ -89,6 +90,7 @@ void UITools::replace_all(std::string& text, std::string_view from, std::string_
 }
 
 Node* windowHost() {
+    if (MainLayer* hud = cityHud(); hud && hud->isOnStage()) return hud;
     return Director::instance().runningScene();
 }
 

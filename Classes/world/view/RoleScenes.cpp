@@ -3,6 +3,7 @@
 #include "data/SkillTables.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "ui/kit/hud/MainLayer.h"
 #include "world/battle/BaseGame.h"
 #include "world/battle/BattleManager.h"
 #include "world/view/SceneActions.h"
@@ -69,6 +70,7 @@ void CityScene::initLayer() {
     FrameCache::instance().addSheet("pics/UITexture/city_texture.plist");
     addViewLayer(CityViewLayer::create());
     addSceneEffect();
+    addChild(MainLayer::create());
 }
 
 void BattleScene::initLayer() {

@@ -1,0 +1,195 @@
+#include "ui/kit/hud/MainLayer.h"
+
+#include "core/app/KASound.h"
+#include "core/net/ResponseData.h"
+#include "core/player/RoleProfile.h"
+#include "core/player/TaskManager.h"
+#include "data/JsonUtil.h"
+#include "data/TaskTables.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "ui/kit/StaminaPurchase.h"
+#include "ui/kit/TipLayer.h"
+#include "ui/kit/UITools.h"
+#include "ui/kit/hud/WeaponHint.h"
+#include "world/battle/BattleManager.h"
+#include "world/combat/FighterInfo.h"
+
+namespace kx {
+namespace {
+
+constexpr int kBannerZ = 999;
+constexpr int kTipZ = 1000;
+constexpr int kHorcruxGuide = 15;
+constexpr const char* kFold = "Animation0";
+constexpr const char* kUnfold = "Animation1";
+constexpr float kFoldSeconds = 0.4f;
+
+MainLayer* latestHud = nullptr;
+
+void clearNewMark(int module) {
+    const MainIconDesc* row = MainIconLib::GetMainIconDescByModularID(module);
+    if (!row || row->effect != 1) return;
+    MainIconLib::descs.find(row->id)->effect = 0;
+    postNotification("MainEffectRefresh");
+}
+
+void comeInBattlePVP(const ResponseData& reply) {
+    const Json::Value& duellists = JsonUtil::elements(reply.data, "array");
+    if (!reply.ok() || duellists.size() < 2) return;
+    const FighterList fighters{FighterInfo::createWithJson(duellists[0]), FighterInfo::createWithJson(duellists[1])};
+    if (fighters[0] && fighters[1]) BattleManager::sharedManager().enterGame(-1, GameType::Duel, fighters);
+}
+
+void onRechargeClose() {
+    if (currentRole().firstRechargeId > 0) openModule(Module::FirstCharge);
+}
+
+}  // namespace
+
+MainLayer* cityHud() {
+    return latestHud && latestHud->parent() ? latestHud : nullptr;
+}
+
+MainLayer::MainLayer()
+    : icons_(*this, [this](int module) {
+          KASound::PlayOtherBtnSound();
+          ClickUI(module);
+      }) {
+    latestHud = this;
+}
+
+MainLayer::~MainLayer() {
+    if (latestHud == this) latestHud = nullptr;
+}
+
+bool MainLayer::init() {
+    rightRoot_ = addChild(UITools::loadLayout("MainRightLayer.json"));
+    leftRoot_ = addChild(UITools::loadLayout("MainLeftLayer.json"));
+    if (!rightRoot_ || !leftRoot_) return false;
+    rightRoot_->setPosition(UITools::CalculateUIPoint(UIalignment::Right, rightRoot_->size()));
+    leftRoot_->setPosition(UITools::CalculateUIPoint(UIalignment::Left, leftRoot_->size()));
+
+    wireButtons();
+    setRightPanelOpen(true);
+    setClientNewsTitle(false);
+    observe("OpenRechargeSurface", [] { openModule(Module::Recharge); });
+    return true;
+}
+
+void MainLayer::onClick(std::string_view button, std::function<void()> action) {
+    ui::Widget* widget = findIfAny(button);
+    if (!widget) return logLine("unknown btn %s", std::string(button).c_str());
+    widget->onTap([action = std::move(action)] {
+        KASound::PlayOtherBtnSound();
+        action();
+    });
+}
+
+void MainLayer::wireButtons() {
+    constexpr std::pair<std::string_view, int> kModuleButtons[]{
+        {"Button_32268_0", Module::Recharge},
+        {"Button_32268_0_0", Module::GoldExchange},
+        {"Button_1477_0_0_0", Module::Rewards},
+        {"ML_RoleHeadBtn", Module::Attributes},
+    };
+    constexpr std::pair<std::string_view, HudWindow> kWindowButtons[]{
+        {"ML_MailBtn", HudWindow::Mail},
+        {"ML_NoticeBtn", HudWindow::Notices},
+        {"Button_1477_0_0_0_0", HudWindow::Notices},
+        {"Button_30951", HudWindow::Vip},
+        {"Button_16646", HudWindow::Chat},
+    };
+    for (const auto& row : kModuleButtons) onClick(row.first, [module = row.second] { openModule(module); });
+    for (const auto& row : kWindowButtons) onClick(row.first, [window = row.second] { openWindow(window); });
+    onClick("Button_32268", offerStamina);
+    onClick("MainFreeRestBtn", [this] { showTip(static_cast<int>(TipType::FreeRest)); });
+    onClick("SwapBtn", [this] { swapRightPanel(); });
+    onClick("ML_ClientServerBtn", [this] { setClientNewsTitle(false); });
+}
+
+void MainLayer::onEnter() {
+    WidgetLayer::onEnter();
+    addObservers();
+    icons_.refresh();
+    onNoticClose();
+    refreshFreeRest();
+}
+
+void MainLayer::addObservers() {
+    for (const char* name :
+         {"chouka_true", "chouka_false", "lingjiang_true", "lingjiang_false", "backpack", "skill", "activity"}) {
+        observeOnStage(name, [this](const Payload& hint) { icons_.tiShiTiShiTiShi(hint.text()); });
+    }
+    observeOnStage("MissionVitalityReceive",
+                   [this] { icons_.showRedDot("huoyuedu-tb001", TaskManager::getInstance().hasVitHasNoChecked()); });
+    observeOnStage("isWuqiUp", [this] { updateWuqiJinJie(); });
+    observeOnStage("showTip", [this](int type) { showTip(type); });
+    observeOnStage("onRechargeClose", [] { onRechargeClose(); });
+    observeOnStage("BoundleRewardLayer", [this] { onNoticClose(); });
+    observeOnStage("ComeInBattle", [](const ResponseData& reply) { comeInBattlePVP(reply); });
+}
+
+void MainLayer::ClickUI(int module) {
+    removeTaskList();
+    clearNewMark(module);
+    if (module == Module::Cards && currentRole().guideIndex == kHorcruxGuide) return;
+    openModule(module);
+}
+
+void MainLayer::swapRightPanel() {
+    rightRoot_->seek(rightPanelOpen_ ? kUnfold : kFold, kFoldSeconds);
+    rightRoot_->play(rightPanelOpen_ ? kFold : kUnfold);
+    setRightPanelOpen(!rightPanelOpen_);
+}
+
+void MainLayer::OpenMainIcon() {
+    rightRoot_->stop(kFold);
+    rightRoot_->seek(kUnfold, kFoldSeconds);
+    setRightPanelOpen(true);
+}
+
+void MainLayer::setRightPanelOpen(bool open) {
+    rightPanelOpen_ = open;
+    // The chat button stands where the icons do.
+    rightRoot_->show("Button_16646", !open);
+}
+
+void MainLayer::addGlintAction(bool shown) {
+    if (!navigationBanner_) {
+        navigationBanner_ = addChildAt(ui::ImageView::create("zidongxunlu-wb.png"), size().at({0.5f, 0.7f}), kBannerZ);
+        navigationBanner_->setName("navigationBanner");
+    }
+    navigationBanner_->setVisible(shown);
+    navigationBanner_->stopAllActions();
+    if (shown) navigationBanner_->run(act::forever(act::sequence({act::fadeIn(1), act::fadeOut(1)})));
+}
+
+void MainLayer::setClientNewsTitle(bool shown) {
+    rightRoot_->show("ML_NewInfo_BK", shown);
+}
+
+void MainLayer::showTip(int type) {
+    const auto tipType = static_cast<TipType>(type);
+    if (tipType == TipType::NewEquip || (tipType == TipType::Decompose && !currentRole().showGainTip)) return;
+    if (tipType == TipType::FreeRest || tipType == TipType::NewMagicStone) refreshFreeRest();
+    if (childByTag(kTipTag)) return;
+    if (TipLayer* tip = addChild(TipLayer::create(), kTipZ, kTipTag)) tip->SetInfo(tipType, -1);
+}
+
+void MainLayer::refreshFreeRest() {
+    leftRoot_->show("MainFreeRestBtn", currentRole().freeRestState > 0);
+}
+
+void MainLayer::onNoticClose() {
+    RoleProfile& role = currentRole();
+    if (role.GetModularOpenInfor(Module::Rewards) != 1 || !role.noticePending) return;
+    role.noticePending = false;
+    openWindow(HudWindow::LoginRewards);
+}
+
+void MainLayer::updateWuqiJinJie() {
+    postNotification("backpack", Payload::ofText(canEvolveWeapon(currentRole()) ? "wuqi_true" : "wuqi_false"));
+}
+
+}  // namespace kx

@@ -1,0 +1,66 @@
+#include "ui/kit/hud/Modules.h"
+
+#include <map>
+
+#include "ui/kit/UITools.h"
+#include "ui/kit/hud/SubInterfaceLayer.h"
+
+namespace kx {
+namespace {
+
+using Opener = void (*)();
+
+template <class Window>
+void open() {
+    showWindow(Window::create());
+}
+
+template <int position>
+void openGroup() {
+    showWindow(SubInterfaceLayer::create())->setModularIdByPosition(position);
+}
+
+// clang-format off
+const std::map<int, Opener> kModules{
+    // The pop-ups of the group icons.
+    {Module::GrowthGroup, openGroup<SubInterfaceLayer::kBuiltInList>},
+    {Module::CompetitionGroup, openGroup<Module::CompetitionGroup>},
+    {Module::ChallengeGroup, openGroup<Module::ChallengeGroup>},
+
+    // Missions and competition.
+
+    // Cards.
+
+    // The bag.
+
+    // Growth.
+
+    // Tasks and friends.
+
+    // Rewards.
+
+    // Commerce.
+
+    // The game itself.
+};
+
+const std::map<HudWindow, Opener> kWindows{
+};
+// clang-format on
+
+template <class Key>
+void openRow(const std::map<Key, Opener>& table, Key key) {
+    if (const auto row = table.find(key); row != table.end()) row->second();
+}
+
+}  // namespace
+
+void openModule(int module) {
+    openRow(kModules, module);
+}
+
+void openWindow(HudWindow window) {
+    openRow(kWindows, window);
+}
+
+}  // namespace kx
