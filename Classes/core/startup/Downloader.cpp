@@ -1,0 +1,47 @@
+#include "core/startup/Downloader.h"
+
+#include <curl/curl.h>
+
+namespace kx {
+namespace {
+
+constexpr long kConnectSeconds = 10;
+/// A transfer may take as long as it likes, but not stand still for longer than this.
+constexpr long kStallSeconds = 30;
+
+size_t receive(char* bytes, size_t size, size_t count, void* sink) {
+    return (*static_cast<Downloader::Sink*>(sink))({bytes, size * count}) ? size * count : 0;
+}
+
+int isStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
+}  // namespace
+
+Downloader::Downloader() : handle_(curl_easy_init(), &curl_easy_cleanup) {
+    CURL* curl = handle_.get();
+    if (!curl) return;
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &receive);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &isStopped);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+}
+
+Downloader::Result Downloader::fetch(const std::string& url, Sink sink, std::stop_token stop) {
+    CURL* curl = handle_.get();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    return {code, static_cast<int>(status)};
+}
+
+}  // namespace kx

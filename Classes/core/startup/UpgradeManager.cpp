@@ -1,0 +1,220 @@
+#include "core/startup/UpgradeManager.h"
+
+#include "core/startup/PendingFile.h"
+#include "core/startup/ResourceArchive.h"
+#include "core/startup/UpdateOffer.h"
+#include "engine/base/BackgroundWork.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+
+namespace kx {
+namespace {
+
+constexpr const char* kArchive = "Resources.zip";
+constexpr const char* kVersionFile = "version";
+constexpr std::string_view kPackageVersionKey = "kelvoraxe-package-version";
+constexpr std::string_view kCurrentVersionKey = "kelvoraxe-current-verison";
+/// Raising it makes every device unpack the archive again.
+constexpr int kPackageVersion = 10;
+
+}  // namespace
+
+UpgradeManager::UpgradeManager(std::string packageUrl, std::string versionFileUrl, std::string storagePath)
+    : packageUrl_(std::move(packageUrl)),
+      versionFileUrl_(std::move(versionFileUrl)),
+      storagePath_(std::move(storagePath)),
+      localVersionPath_(Files::writablePath() + kVersionFile) {}
+
+bool UpgradeManager::needUncompress() {
+    const int unpacked = Settings::getInt(kPackageVersionKey);
+    logLine("needUncompress %d %d", unpacked, kPackageVersion);
+    return unpacked < kPackageVersion;
+}
+
+bool UpgradeManager::update() {
+    if (!checkVersion()) return false;
+    showUpdateTip();
+    return true;
+}
+
+bool UpgradeManager::checkVersion() {
+    const bool isUnpacked = !needUncompress() || unpackPackage();
+    Files::addSearchPathInFront(storagePath_);
+    logLine("setSearchPath %s", storagePath_.c_str());
+    if (versionFileUrl_.empty() || !fetchRemoteVersion()) return false;
+
+    const VersionRecord local = loadVersion();
+    if (isUnpacked && local.version() == remote_.version()) {
+        logLine("no new version %s %s", local.version().c_str(), remote_.version().c_str());
+        return false;
+    }
+    queue_ = createQueue(local, remote_);
+    totalBytes_ = 0;
+    for (const FileOper& operation : queue_) totalBytes_ += operation.size;
+    logLine("will update %s bytes", std::to_string(totalBytes_).c_str());
+    return true;
+}
+
+bool UpgradeManager::unpackPackage() {
+    const std::string copy = Files::writablePath() + kArchive;
+    if (!uncompress(copy)) {
+        // A damaged copy would fail every later attempt too.
+        std::remove(copy.c_str());
+        logLine("uncompress failed %s", Files::locate(kArchive).c_str());
+        return false;
+    }
+    std::remove(localVersionPath_.c_str());
+    Settings::setText(kCurrentVersionKey, "version");
+    Settings::setInt(kPackageVersionKey, kPackageVersion);
+    Settings::flush();
+    logLine("uncompress success");
+    return true;
+}
+
+bool UpgradeManager::uncompress(const std::string& copy) const {
+    logLine("uncompress %s to %s", Files::locate(kArchive).c_str(), copy.c_str());
+    if (!Files::exists(copy)) {
+        const std::optional<std::string> bytes = Files::read(kArchive);
+        if (!bytes || !Files::writeAtomically(copy, *bytes)) return false;
+        logLine("file size %zu", bytes->size());
+    }
+    return unpackArchive(copy, storagePath_);
+}
+
+bool UpgradeManager::fetchRemoteVersion() {
+    if (!downloader_.isReady()) {
+        logLine("can not init curl");
+        return false;
+    }
+    std::string text;
+    const auto result = downloader_.fetch(versionFileUrl_, [&text](std::string_view bytes) {
+        text += bytes;
+        return true;
+    });
+    logLine("versionFileUrl %s", versionFileUrl_.c_str());
+    // The text names every file of the game: its start is enough to tell it from an error page.
+    logLine("get version res %d retcode %d %zu %.80s", result.transferCode, result.status, text.size(), text.c_str());
+    if (!result.succeeded()) {
+        logLine("can not get version file content, error code is %d", result.transferCode);
+        return false;
+    }
+
+    std::string mistake;
+    std::optional<VersionRecord> record = VersionRecord::parse(text, mistake);
+    if (!record) {
+        logLine("version file parse to json failed : %s", mistake.c_str());
+        return false;
+    }
+    remote_ = std::move(*record);
+    return true;
+}
+
+VersionRecord UpgradeManager::loadVersion() const {
+    const auto text = Files::read(Files::exists(localVersionPath_) ? localVersionPath_ : kVersionFile);
+    if (!text) logLine("version file is not exist");
+    std::string mistake;
+    return VersionRecord::parse(text.value_or(""), mistake).value_or(VersionRecord());
+}
+
+void UpgradeManager::showUpdateTip() {
+    UpdateOffer* offer = UpdateOffer::create(totalBytes_, whileAlive(this, [this] { startDownload(); }));
+    Director::instance().runningScene()->addChildAt(offer, visibleSize().at({0.5f, 0.5f}));
+}
+
+void UpgradeManager::startDownload() {
+    if (worker_.joinable()) return;
+    sendMessage([](auto& delegate) { delegate.onProgress(0); });
+    relay_.everyFrame([this](float) { dispatchMessage(); });
+    worker_ = std::jthread([this, work = BackgroundWork()](const std::stop_token& stop) { upgradeThread(stop); });
+}
+
+void UpgradeManager::dispatchMessage() {
+    std::unique_lock lock(messagesMutex_);
+    if (messages_.empty()) return;
+    const Message message = std::move(messages_.front());
+    messages_.pop_front();
+    lock.unlock();
+
+    struct : UpgradeManagerDelegateProtocol {
+    } nobody;
+    message(delegate_ ? *delegate_ : nobody);
+}
+
+void UpgradeManager::recordSuccess() const {
+    logLine("UPGRADEMANAGER_MESSAGE_UPDATE_SUCCEED");
+    Settings::setText(kCurrentVersionKey, remote_.version());
+    // A completed update stands in for an archive that could not be unpacked.
+    if (needUncompress()) Settings::setInt(kPackageVersionKey, kPackageVersion);
+    Settings::flush();
+}
+
+void UpgradeManager::upgradeThread(const std::stop_token& stop) {
+    std::optional<UpgradeError> error = processQueue(stop);
+    if (!error) error = saveVersion();
+    sendMessage([this, error](auto& delegate) {
+        if (error) return delegate.onError(*error);
+        recordSuccess();
+        delegate.onSuccess();
+    });
+}
+
+std::optional<UpgradeError> UpgradeManager::processQueue(const std::stop_token& stop) {
+    int64_t doneBytes = 0;
+    size_t processed = 0;
+    int shown = 0;
+    for (const auto& [kind, path, size] : queue_) {
+        if (kind == FileOper::Kind::Delete) {
+            if (std::remove((storagePath_ + path).c_str()) != 0) logLine("remove file failed %s", path.c_str());
+        } else {
+            logLine("download %zu %zu %s", queue_.size(), processed, path.c_str());
+            if (const auto error = download(path, stop)) return error;
+        }
+        ++processed;
+        doneBytes += size;
+        // New files and deletions have no size: when there is nothing else, the files are counted.
+        const auto percent = static_cast<int>(totalBytes_ > 0 ? doneBytes * 100 / totalBytes_
+                                                              : static_cast<int64_t>(processed * 100 / queue_.size()));
+        // Each message takes a frame, so a thousand small files must not send a thousand.
+        if (std::exchange(shown, percent) != percent) {
+            sendMessage([percent](auto& delegate) { delegate.onProgress(percent); });
+        }
+    }
+    logLine("queue process success");
+    return std::nullopt;
+}
+
+std::optional<UpgradeError> UpgradeManager::download(const std::string& path, const std::stop_token& stop) {
+    const std::string destination = storagePath_ + path;
+    PendingFile file(destination);
+    if (!file.isGood()) {
+        logLine("can not create file %s", destination.c_str());
+        return UpgradeError::CannotWrite;
+    }
+    const auto result =
+        downloader_.fetch(packageUrl_ + path, [&file](std::string_view bytes) { return file.write(bytes); }, stop);
+    if (!result.succeeded() && file.isGood()) {
+        logLine("error when download file %s", path.c_str());
+        return UpgradeError::TransferFailed;
+    }
+    if (!file.commit()) {
+        logLine("can not access file %s", destination.c_str());
+        return UpgradeError::CannotWrite;
+    }
+    logLine("succeed downloading file %s", path.c_str());
+    return std::nullopt;
+}
+
+std::optional<UpgradeError> UpgradeManager::saveVersion() const {
+    logLine("saveVersion %s", localVersionPath_.c_str());
+    if (!Files::writeAtomically(localVersionPath_, remote_.toText())) return UpgradeError::CannotWrite;
+    return std::nullopt;
+}
+
+void UpgradeManager::sendMessage(Message message) {
+    const std::lock_guard lock(messagesMutex_);
+    messages_.push_back(std::move(message));
+}
+
+}  // namespace kx

@@ -1,0 +1,47 @@
+// The version file, which lists every resource with its hash, and what it takes to get from one version to another.
+#pragma once
+
+#include <json/value.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kx {
+
+/// {"version": text, "data": {path: hash}, "size": {path: bytes}}. Hashes are only compared, never computed.
+class VersionRecord {
+public:
+    /// No version and no files.
+    VersionRecord() = default;
+    /// Nothing, and the reason in `mistake`, unless the text is JSON with a text "version" and an object "data".
+    static std::optional<VersionRecord> parse(std::string_view text, std::string& mistake);
+
+    std::string version() const;
+    const Json::Value& hashes() const;
+    int sizeOf(std::string_view path) const;
+    std::string toText() const;
+
+private:
+    Json::Value json_;
+};
+
+struct FileOper {
+    enum class Kind { Update, Add, Delete };
+
+    Kind kind;
+    std::string path;
+    /// Bytes; only updates are counted.
+    int size = 0;
+
+    bool operator==(const FileOper&) const = default;
+};
+
+/// Downloads first, then deletions, each in the order of their paths. Paths that are not contained are left out.
+std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote);
+
+/// Whether a path from outside stays below the folder that it is appended to.
+bool isContainedPath(std::string_view path);
+
+}  // namespace kx
