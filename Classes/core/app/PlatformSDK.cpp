@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/scene/Director.h"
+#include "engine/shell/Runtime.h"
 
 namespace kx {
 namespace {
@@ -81,7 +82,7 @@ bool PlatformSDK::startIM() {
 }
 
 std::string PlatformSDK::getDeviceId() {
-    const std::optional<std::string> id = Shell::current().deviceId();
+    const std::optional<std::string> id = Runtime::isStarted() ? Shell::current().deviceId() : std::nullopt;
     logLine("getIMEI %s", id.value_or("error").c_str());
     return id.value_or("");
 }

@@ -1,15 +1,25 @@
 #include "core/app/SceneManager.h"
 
+#include "core/app/FirstScene.h"
 #include "core/app/LoadingScene.h"
+#include "core/app/ReturnKeyLayer.h"
 #include "core/util/RandomManager.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/WallClock.h"
+#include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Director.h"
 #include "world/view/RoleScenes.h"
 
 namespace kx {
 
 WeakRef<FirstScene> SceneManager::m_firstScene;
+
+void SceneManager::initialize() {
+    m_firstScene = FirstScene::create();
+    Director::instance().showScene(m_firstScene);
+    ReturnKeyLayer* backKey = ReturnKeyLayer::create();
+    KeyDispatcher::instance().add(backKey, [backKey] { backKey->onBackKey(); });
+}
 
 void SceneManager::lodingResources() {
     RandomManager::getInstance()->setSeed(WallClock::seconds());

@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
+#include "core/app/PlatformSDK.h"
 #include "core/net/CityPacket.h"
 #include "core/net/LoadingLayer.h"
 #include "core/player/PlayerManager.h"
 #include "data/JsonUtil.h"
-#include "engine/shell/Runtime.h"
 
 namespace kx {
 namespace {
@@ -56,10 +56,6 @@ std::string serverId() {
     return PlayerManager::sharedManager().serverId();
 }
 
-std::string deviceId() {
-    return Runtime::isStarted() ? Shell::current().deviceId().value_or("") : "";
-}
-
 int shownCityId() {
     return kOutsideCity;
 }
@@ -103,10 +99,10 @@ void KAAction::SendApplyEnter() {
     send("GetRoleInfo");
 }
 void KAAction::SendApplyCreateRole(Text name, int rtp) {
-    send("RegistPlayer", {{"name", name}, {"rtp", rtp}, {"did", deviceId()}});
+    send("RegistPlayer", {{"name", name}, {"rtp", rtp}, {"did", PlatformSDK::getDeviceId()}});
 }
 void KAAction::SendSelectRoleEnterGame(int rid) {
-    send("LoginChoose", {{"rid", rid}, {"did", deviceId()}});
+    send("LoginChoose", {{"rid", rid}, {"did", PlatformSDK::getDeviceId()}});
 }
 void KAAction::sendGuideID(int index) {
     send("UpdateNewBieStep", {{"index", index}}, {.busy = false});

@@ -12,7 +12,8 @@ constexpr std::array kCaptions{"firstLoading/diyici.png", "firstLoading/xiazai.p
 
 }  // namespace
 
-StartUpProgress::StartUpProgress() : caption_(Sprite::create()), track_(Sprite::create()), bar_(make<ProgressSprite>()) {
+StartUpProgress::StartUpProgress()
+    : caption_(Sprite::create()), track_(Sprite::create()), bar_(make<ProgressSprite>()) {
     logLine("create m_progress");
     track_->setFile("firstLoading/LOGO2_LOADING2.png");
     bar_->setFile("firstLoading/LOGO2_LOADING1.png");

@@ -192,8 +192,8 @@ std::optional<UpgradeError> UpgradeManager::download(const std::string& path, co
         logLine("can not create file %s", destination.c_str());
         return UpgradeError::CannotWrite;
     }
-    const auto result =
-        downloader_.fetch(packageUrl_ + path, [&file](std::string_view bytes) { return file.write(bytes); }, stop);
+    const auto result = downloader_.fetch(
+        packageUrl_ + path, [&file](std::string_view bytes) { return file.write(bytes); }, stop);
     if (!result.succeeded() && file.isGood()) {
         logLine("error when download file %s", path.c_str());
         return UpgradeError::TransferFailed;

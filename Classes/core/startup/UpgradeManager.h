@@ -39,7 +39,8 @@ public:
 
     void setDelegate(UpgradeManagerDelegateProtocol* delegate) { delegate_ = delegate; }
 
-    /// True when an update is being offered to the player; the delegate hears the rest. False: go on with what there is.
+    /// True when an update is being offered to the player; the delegate hears the rest. False: go on with what there
+    /// is.
     bool update();
     /// The first half of `update`. It blocks while it unpacks the archive and fetches the version file.
     bool checkVersion();
