@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <tinyxml2.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -65,15 +66,23 @@ void appendLines(const StringMap<Conversation>& section, std::string_view key, C
 }
 
 /// Cuts off the fraction, but forgives a float that lies a hair below a whole number.
-double wholePart(float value) {
-    return std::floor(static_cast<double>(value) + 0.00001);
+double wholePart(double value) {
+    return std::floor(value + 0.00001);
+}
+
+/// The decimal that a float stands for. The float nearest to 4.99 lies below it, and would be cut to 4.98.
+double shortestDecimal(float value) {
+    const std::string digits = fmt::format("{}", value);
+    double decimal = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), decimal);
+    return decimal;
 }
 
 std::string formatFloat(float value, int decimals) {
-    const float magnitude = std::fabs(value);
+    const double magnitude = shortestDecimal(std::fabs(value));
     const double whole = wholePart(magnitude);
     std::string text = fmt::format("{:.0f}", whole);
-    float fraction = magnitude - static_cast<float>(whole);
+    double fraction = magnitude - whole;
     for (int i = 0; i < decimals; ++i) fraction *= 10;
     const double digits = decimals > 0 ? wholePart(fraction) : 0;
     if (digits > 0) text += fmt::format(".{:0{}.0f}", digits, decimals);

@@ -5,6 +5,7 @@
 #include "data/EntityDescribe.h"
 #include "engine/base/Singleton.h"
 #include "engine/scene/NineSlice.h"
+#include "engine/ui/Button.h"
 
 namespace kx {
 
@@ -42,6 +43,26 @@ NineSlice* TextureLoaderManager::getTextureScale9Sprite(std::string_view name) {
 
 SpriteFrame* TextureLoaderManager::getTextureSpriteFrame(std::string_view name) {
     return SpriteFrame::ofFile(texturePath(name));
+}
+
+void TextureLoaderManager::loadUIFormTexture(ui::ImageView* image, std::string_view name) {
+    if (image) image->setPicture(uiPath(name));
+}
+
+void TextureLoaderManager::loadTexture(ui::ImageView* image, std::string_view name) {
+    if (image) image->setPicture(texturePath(name));
+}
+
+void TextureLoaderManager::loadNormalTexture(ui::Button* button, std::string_view name) {
+    if (button) button->setPicture(texturePath(name));
+}
+
+void TextureLoaderManager::loadPressedTexture(ui::Button* button, std::string_view name) {
+    if (button) button->setPressedPicture(texturePath(name));
+}
+
+void TextureLoaderManager::loadDisabledTexture(ui::Button* button, std::string_view name) {
+    if (button) button->setDisabledPicture(texturePath(name));
 }
 
 }  // namespace kx

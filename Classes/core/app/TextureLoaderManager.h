@@ -11,6 +11,10 @@ class EntityDescribe;
 class NineSlice;
 class Sprite;
 class SpriteFrame;
+namespace ui {
+class Button;
+class ImageView;
+}  // namespace ui
 
 class TextureLoaderManager {
 public:
@@ -28,11 +32,16 @@ public:
     /// From pics/UI/. What is built from a missing picture is null.
     static Sprite* getUIFormSprite(std::string_view name);
     static NineSlice* getUIFormScale9Sprite(std::string_view name);
+    static void loadUIFormTexture(ui::ImageView* image, std::string_view name);
 
     /// From pics/newTexture/.
     static Sprite* getTextureSprite(std::string_view name);
     static NineSlice* getTextureScale9Sprite(std::string_view name);
     static SpriteFrame* getTextureSpriteFrame(std::string_view name);
+    static void loadTexture(ui::ImageView* image, std::string_view name);
+    static void loadNormalTexture(ui::Button* button, std::string_view name);
+    static void loadPressedTexture(ui::Button* button, std::string_view name);
+    static void loadDisabledTexture(ui::Button* button, std::string_view name);
 
 private:
     std::vector<const EntityDescribe*> descs_;
