@@ -20,7 +20,8 @@ void rekey(Json::Value& row, int copy) {
     for (const char* name : {"id", "roleId", "skillId", "npcId", "cityId", "bgId", "monsterBuffID"}) {
         if (!row.isMember(name)) continue;
         Json::Value& key = row[name];
-        key = key.isString() ? Json::Value(key.asString() + '_' + std::to_string(copy)) : Json::Value(key.asInt() + copy * 10'000'000);
+        key = key.isString() ? Json::Value(key.asString() + '_' + std::to_string(copy))
+                             : Json::Value(key.asInt() + copy * 10'000'000);
     }
 }
 

@@ -15,13 +15,16 @@ namespace {
 using testing::ElementsAre;
 
 /// The sheets' pictures are damaged: each one that is asked for shows in the log, and no GL context is needed.
-class Animations : public testing::Test {
+class AnimationFiles {
 protected:
-    Animations() {
+    AnimationFiles() {
         files.writeTable("monster_roleDesc", "");
         files.load<RoleDescLib>("roleDesc", R"({"roleId": 3, "keyName": "hero"}, {"roleId": 2})");
-        files.load<SkillLib>("skillDesc", R"({"skillId": 1, "keyName": "a", "effectId": [2]}, {"skillId": 2, "keyName": "b", "effectId": [1, 2]})");
-        files.write("anim/role/hero/hero.json", R"([{"name": "dancing", "data": [{"event": 9}]}, {"name": "running", "data": [
+        files.load<SkillLib>(
+            "skillDesc",
+            R"({"skillId": 1, "keyName": "a", "effectId": [2]}, {"skillId": 2, "keyName": "b", "effectId": [1, 2]})");
+        files.write("anim/role/hero/hero.json",
+                    R"([{"name": "dancing", "data": [{"event": 9}]}, {"name": "running", "data": [
             {"new_pos_x": 10, "new_pos_y": 4, "spriteX": 12, "spriteY": 7},
             {"new_pos_x": 25, "spriteX": 30, "attack_x": 35, "attack_w": 8, "hq1_pos_x": 30, "event": 1}]}])");
         files.write("anim/skill/a/a.json", R"([{"name": "flying", "data": [{}]}])");
@@ -32,6 +35,11 @@ protected:
         }
     }
 
+    test::TestFiles files;
+};
+
+class Animations : public testing::Test, protected AnimationFiles {
+protected:
     static const RoleDescribe& hero() { return *RoleDescLib::getRoleDesc(3); }
 
     /// Lets the background loads end, and gives the names of all sheets asked for so far.
@@ -45,7 +53,6 @@ protected:
         return sheets;
     }
 
-    test::TestFiles files;
     support::LogCapture log;
 };
 

@@ -8,11 +8,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Json::Value json(std::string_view text) { return parseJson(text).value(); }
+Json::Value json(std::string_view text) {
+    return parseJson(text).value();
+}
 
 TEST(JsonUtil, TheFallbackIsForAbsentMembersOnly) {
-    const Json::Value row = json(R"({"real": -2.9, "text": "7", "list": [1], "flag": true, "huge": 1e30, "wide": 4294967297})");
-    const std::pair<const char*, int> cases[] = {{"real", -2}, {"text", 0}, {"list", 0}, {"flag", 1}, {"huge", 0}, {"wide", 0}, {"absent", 5}};
+    const Json::Value row =
+        json(R"({"real": -2.9, "text": "7", "list": [1], "flag": true, "huge": 1e30, "wide": 4294967297})");
+    const std::pair<const char*, int> cases[] = {{"real", -2}, {"text", 0}, {"list", 0},  {"flag", 1},
+                                                 {"huge", 0},  {"wide", 0}, {"absent", 5}};
     for (const auto& [name, number] : cases) EXPECT_EQ(getIntValue(row, name, 5), number) << name;
     EXPECT_EQ(asInt64(member(row, "wide")), 4294967297);
     EXPECT_EQ(getStringValue(row, "list", "x"), "");

@@ -41,7 +41,9 @@ protected:
     SamplePack() { test::loadSamplePack(); }
     void TearDown() override { EXPECT_THAT(log_.lines(), IsEmpty()); }
 
-    static void expectPicture(const std::string& name) { EXPECT_TRUE(Files::exists("pics/newTexture/" + name)) << name; }
+    static void expectPicture(const std::string& name) {
+        EXPECT_TRUE(Files::exists("pics/newTexture/" + name)) << name;
+    }
 
 private:
     support::LogCapture log_;
@@ -62,7 +64,8 @@ bool hasEveryVariant(std::string code) {
 void expectKnownCodes(const Json::Value& value, const std::string& file) {
     for (const Json::Value& child : value) expectKnownCodes(child, file);
     const std::string text = value.isString() ? value.asString() : "";
-    const bool isCode = text.size() > 3 && text.find_first_of("CEFM") == 0 && text.find_first_not_of("0123456789", 1) == text.npos;
+    const bool isCode =
+        text.size() > 3 && text.find_first_of("CEFM") == 0 && text.find_first_not_of("0123456789", 1) == text.npos;
     EXPECT_TRUE(!isCode || isKnownCode(text) || hasEveryVariant(text)) << text << " in " << file;
 }
 
@@ -70,13 +73,15 @@ TEST(SamplePackLoading, LogsOnlyItsProgress) {
     test::mountSamplePack();
     const support::LogCapture log;
     for (const LoadRes::Loader& load : LoadRes::loadDesc()) load();
-    EXPECT_THAT(log.lines(), Each(ContainsRegex("^[A-Za-z]+( (begin|beging|being|end|parse|init|initialize|complete))+$")));
+    EXPECT_THAT(log.lines(),
+                Each(ContainsRegex("^[A-Za-z]+( (begin|beging|being|end|parse|init|initialize|complete))+$")));
 }
 
 TEST_F(SamplePack, EveryItemCardAndFateCodeInAnyTableExists) {
     for (const auto& file : std::filesystem::directory_iterator(KELVORAXE_PACK_DIR "/desc")) {
         if (file.path().extension() != ".json") continue;
-        expectKnownCodes(JsonUtil::parseJson(Files::read(file.path().string()).value()).value(), file.path().filename());
+        expectKnownCodes(JsonUtil::parseJson(Files::read(file.path().string()).value()).value(),
+                         file.path().filename());
     }
 }
 
@@ -130,7 +135,8 @@ TEST_F(SamplePack, WhatLevelsUpHasStatsAndACurveUpToItsLimit) {
 
 TEST_F(SamplePack, GrowthHasARowForEveryStep) {
     for (const auto& [rank, row] : RoleMagicLib::roleDic) {
-        for (int slot = 1; slot <= 8; ++slot) EXPECT_TRUE(MagicStoneDeslib::getMagicStoneDesByBodyPos(slot, rank)) << rank;
+        for (int slot = 1; slot <= 8; ++slot)
+            EXPECT_TRUE(MagicStoneDeslib::getMagicStoneDesByBodyPos(slot, rank)) << rank;
     }
     for (const auto& [stage, weapons] : WeaponLib::descs) {
         EXPECT_EQ(weapons.size(), std::size(kProfessions));
@@ -140,7 +146,8 @@ TEST_F(SamplePack, GrowthHasARowForEveryStep) {
         }
     }
     for (const auto& [level, vip] : VipDescLib::descs) {
-        BuyDescLib::getBuyDesc(std::max({vip.buyRest, vip.buyPvp, vip.buyShilian, vip.buyFengyin, vip.buyDaysQuest}) + 1);
+        BuyDescLib::getBuyDesc(std::max({vip.buyRest, vip.buyPvp, vip.buyShilian, vip.buyFengyin, vip.buyDaysQuest}) +
+                               1);
         ExchangeDescLib::getExchangeDesc(vip.buyCoin + 1);
         if (level > 0) VipRewardDescLib::getVipDesc(level);
     }
@@ -157,7 +164,8 @@ TEST_F(SamplePack, LevelsNameOnlyWhatExists) {
             for (const MonsterDesc& monster : wave.monsters) {
                 if (const auto* role = RoleDescLib::getRoleDesc(monster.roleId)) role->getProp(monster.level);
                 AiLib::getAiDesc(monster.aiId);
-                for (const std::string& buff : monster.monsterBuff) EXPECT_TRUE(MonsterBuffLib::getMonsterBuffDesc(buff)) << buff;
+                for (const std::string& buff : monster.monsterBuff)
+                    EXPECT_TRUE(MonsterBuffLib::getMonsterBuffDesc(buff)) << buff;
             }
             for (const TrapDesc& trap : wave.traps) {
                 if (const auto* role = TrapDescLib::getRoleDesc(trap.trapId)) role->getProp(trap.level);
@@ -168,7 +176,9 @@ TEST_F(SamplePack, LevelsNameOnlyWhatExists) {
         tr(fmt::format("areaDesc.areaName.A{}", id));
         EXPECT_TRUE(CityDescLib::getCityDesc(area.city)) << id;
         if (area.bossId != 0) BossPicLib::getBossPicDesc(area.bossId);
-        EXPECT_TRUE(area.type != PveMode::Story || (PveDescLib::getPveDesc(id * 10) && PveDescLib::getPveDesc(id * 10 + 1))) << id;
+        EXPECT_TRUE(area.type != PveMode::Story ||
+                    (PveDescLib::getPveDesc(id * 10) && PveDescLib::getPveDesc(id * 10 + 1)))
+            << id;
     }
     for (const auto& [id, skill] : SkillLib::skillDescs) {
         for (const int spawned : skill.effectId) SkillLib::getSkillDesc(spawned);
@@ -188,7 +198,8 @@ TEST_F(SamplePack, EveryNpcStandsWithinReachInItsOwnCity) {
             EXPECT_EQ(NpcDescLib::getNpcCity(npc.npcId), id);
             EXPECT_TRUE(npc.posX >= city.canWalkLeft + kMargin && npc.posX <= city.canWalkRight - kMargin);
             EXPECT_TRUE(npc.posY >= ground.canWalkBottom && npc.posY <= ground.canWalkTop);
-            for (const auto* key : {"NPC.N{}.name", "NPC.N{}.defaultDia", "bust.B{}"}) tr(fmt::format(fmt::runtime(key), npc.npcId));
+            for (const auto* key : {"NPC.N{}.name", "NPC.N{}.defaultDia", "bust.B{}"})
+                tr(fmt::format(fmt::runtime(key), npc.npcId));
         }
     }
     EXPECT_EQ(placed, NpcDescLib::npcDescs.size());

@@ -46,7 +46,8 @@ TEST_F(Tables, ARepeatedKeyTakesTheLaterRowAndPlace) {
     EXPECT_EQ(TimeRewardLib::getTimeRewardDesc(10)->coin, 0);
     EXPECT_THAT(TimeRewardLib::getTimeRewardDesc(10)->item, ElementsAre(MaterialInfo{"M1", 0}));
     EXPECT_EQ(TimeRewardLib::getTimeRewardDesc(3), nullptr);
-    EXPECT_THAT(log.lines(), ElementsAre("TimeReward initialize begin", "TimeReward initialize end", "Unknown ai time:3"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre("TimeReward initialize begin", "TimeReward initialize end", "Unknown ai time:3"));
 }
 
 TEST_F(Tables, ConfigurationConvertsEachKeyItsOwnWay) {
@@ -63,15 +64,18 @@ TEST_F(Tables, ConfigurationConvertsEachKeyItsOwnWay) {
 }
 
 TEST_F(Tables, BannedWordsAreMaskedByteForByteInFileOrder) {
-    files.load<BlaskWordLib>("blackWord", R"({"words": "ab"}, {"words": "b"}, {"words": ""}, {"words": "*"}, {"words": "笨"})");
+    files.load<BlaskWordLib>("blackWord",
+                             R"({"words": "ab"}, {"words": "b"}, {"words": ""}, {"words": "*"}, {"words": "笨"})");
     EXPECT_EQ(BlaskWordLib::ReplaceBlackWord("abb AB 笨!"), "*** AB ***!");
 }
 
 TEST_F(Tables, ALevelBeginsAtItsOwnTotal) {
     LevelLib& curve = *LevelLib::getInstance();
-    files.writeTable("level", R"({"level": 1, "expirence": 10}, {"level": 2, "expirence": 100}, {"level": 3, "expirence": 250})");
+    files.writeTable(
+        "level", R"({"level": 1, "expirence": 10}, {"level": 2, "expirence": 100}, {"level": 3, "expirence": 250})");
     curve.initialize();
-    for (const auto& [exp, level] : {std::pair{9, 0}, {99, 1}, {100, 2}, {1000, 3}}) EXPECT_EQ(curve.getLevel(exp), level);
+    for (const auto& [exp, level] : {std::pair{9, 0}, {99, 1}, {100, 2}, {1000, 3}})
+        EXPECT_EQ(curve.getLevel(exp), level);
     EXPECT_EQ(curve.getMinExp(2), 100);
     EXPECT_EQ(curve.getMaxExp(2), 250);
     EXPECT_EQ(curve.getMaxExp(3), -1);
@@ -79,7 +83,8 @@ TEST_F(Tables, ALevelBeginsAtItsOwnTotal) {
 }
 
 TEST_F(Tables, ACurveEndsWhereItsColumnEnds) {
-    files.load<EquipLevelLibs>("equipExp", R"({"id": 1, "exp_1": 0, "exp_5": 0}, {"id": 2, "exp_1": 5}, {"id": 3, "exp_1": 9, "exp_5": 9})");
+    files.load<EquipLevelLibs>(
+        "equipExp", R"({"id": 1, "exp_1": 0, "exp_5": 0}, {"id": 2, "exp_1": 5}, {"id": 3, "exp_1": 9, "exp_5": 9})");
     EXPECT_EQ(EquipLevelLibs::getLevel(1, 100), 3);
     EXPECT_EQ(EquipLevelLibs::getLevel(5, 100), 1);
     for (const int noCurve : {0, 2, 6}) {
@@ -125,7 +130,8 @@ TEST_F(Tables, LevelsNestWavesAndEncodeTheirArea) {
     EXPECT_TRUE(waves[0].monsters.at(0).isLeft);
     EXPECT_EQ(waves[0].traps.at(0).trapId, -1);
 
-    const std::tuple<int, int, int> ids[] = {{1001021, 100102, 1}, {1101011, 110101, 1}, {1201011, 120101, 0}, {1301011, 1301011, 0}, {990201, 990201, 0}};
+    const std::tuple<int, int, int> ids[] = {
+        {1001021, 100102, 1}, {1101011, 110101, 1}, {1201011, 120101, 0}, {1301011, 1301011, 0}, {990201, 990201, 0}};
     for (const auto& [id, area, difficulty] : ids) {
         EXPECT_EQ(PveDesc{.id = id}.getAreaId(), area);
         EXPECT_EQ(PveDesc{.id = id}.getDiffcult(), difficulty) << id;
@@ -146,7 +152,8 @@ TEST_F(Tables, ArenaBandsRunToTheNextRow) {
 
 TEST_F(Tables, TheLadderSkipsTiersWithoutPoints) {
     files.load<TianTiDescLib>("tianti", R"({"id": 1, "points": [0]}, {"id": 2}, {"id": 3, "points": [300, 0]})");
-    for (const auto& [points, tier] : {std::pair{-1, 0}, {299, 1}, {300, 3}}) EXPECT_EQ(TianTiDescLib::GetGrow(points), tier);
+    for (const auto& [points, tier] : {std::pair{-1, 0}, {299, 1}, {300, 3}})
+        EXPECT_EQ(TianTiDescLib::GetGrow(points), tier);
 }
 
 TEST_F(Tables, AbsentRewardCellsReadAsNothing) {
@@ -154,14 +161,17 @@ TEST_F(Tables, AbsentRewardCellsReadAsNothing) {
     EXPECT_EQ(ExchangeDescLib::getMaxCount(), 0);
     files.load<DayRewardLib>("daysReward", R"({"id": 1, "needDays": 3, "rareItem": []}, {"id": 2, "needDays": 3})");
     EXPECT_EQ(DayRewardLib::getDayRewardDescWithNeedDay(3)->id, 1);
-    files.load<ActivityLib>("activity", R"({"id": 4, "value": {"vip": [[1, 2]]}}, {"id": 99, "value": {"vip": [[1], [2]]}})");
+    files.load<ActivityLib>("activity",
+                            R"({"id": 4, "value": {"vip": [[1, 2]]}}, {"id": 99, "value": {"vip": [[1], [2]]}})");
     EXPECT_THAT(ActivityLib::getActivityDesc(4)->vipList0, ElementsAre(1, 2));
     EXPECT_THAT(ActivityLib::getActivityDesc(4)->vipList1, IsEmpty());
     EXPECT_THAT(ActivityLib::getActivityDesc(99)->vipList0, IsEmpty());
 }
 
 TEST_F(Tables, AQuestsTargetIsANameOnlyForTwoKinds) {
-    files.load<TaskDescribeLib>("quest", R"({"id": 1, "cKey": "useItem", "targetId": "M1"}, {"id": 2, "cKey": "passPVEPoints", "targetId": 1001010},
+    files.load<TaskDescribeLib>(
+        "quest",
+        R"({"id": 1, "cKey": "useItem", "targetId": "M1"}, {"id": 2, "cKey": "passPVEPoints", "targetId": 1001010},
                                             {"id": 3, "cKey": "collectItem", "targetId": "M1"}, {"id": 4})");
     for (const auto& [id, target] : {std::pair{1, "M1"}, {2, "1001010"}, {3, "0"}, {4, ""}}) {
         EXPECT_EQ(TaskDescribeLib::getTaskDesc(id)->targetId, target);
@@ -181,13 +191,15 @@ TEST_F(Tables, APiecesStatsAddUpFromItsListedSets) {
 }
 
 TEST_F(Tables, RowsThatShareAnIdBuildOneRecord) {
-    files.load<CoverSetLib>("coverSet", R"({"id": 3, "num": 2, "equip": ["F1"]}, {"id": 3, "num": 4, "equip": ["F2"], "blood": 9})");
+    files.load<CoverSetLib>(
+        "coverSet", R"({"id": 3, "num": 2, "equip": ["F1"]}, {"id": 3, "num": 4, "equip": ["F2"], "blood": 9})");
     const CoverSetDesc& set = *CoverSetLib::getCoverSetDesc(3);
     EXPECT_THAT(set.equips, ElementsAre("F1"));
     EXPECT_EQ(set.getProp(4).blood, 9);
     EXPECT_EQ(set.getProp(5).blood, 0);
 
-    files.load<WeaponLib>("weapon", R"({"id": 0, "profession": 1, "attack_base": 10, "attack_adv": 3}, {"id": 0, "profession": 2})");
+    files.load<WeaponLib>(
+        "weapon", R"({"id": 0, "profession": 1, "attack_base": 10, "attack_adv": 3}, {"id": 0, "profession": 2})");
     EXPECT_EQ(WeaponLib::getWeaponDesc(0, 1)->getProp(1).attack, 13);
     EXPECT_NE(WeaponLib::getWeaponDesc(0, 2), nullptr);
     EXPECT_EQ(WeaponLib::getWeaponDesc(0, 3), nullptr);
@@ -199,7 +211,9 @@ TEST_F(Tables, ARankStartsFromItsBaseAlone) {
 }
 
 TEST_F(Tables, StrengthCostsAreFoundByKindAndLevel) {
-    files.load<StrengthLib>("strengthen", R"({"id": 1, "strengthenId": 5, "level": 1}, {"id": 2, "strengthenId": 3, "level": 1, "costMaterial": ["M1", 4]})");
+    files.load<StrengthLib>(
+        "strengthen",
+        R"({"id": 1, "strengthenId": 5, "level": 1}, {"id": 2, "strengthenId": 3, "level": 1, "costMaterial": ["M1", 4]})");
     EXPECT_EQ(StrengthLib::getStrengthDesc(1, 3)->costMaterialCount, 4);
     EXPECT_EQ(StrengthLib::getStrengthDesc(1, 5), nullptr);
     EXPECT_EQ(StrengthLib::getStrengthDesc(1, 2), nullptr);
@@ -228,7 +242,8 @@ TEST_F(Tables, FrameSoundsResolveTheirStateByType) {
 TEST(FateDesc, LevelsCountFromZero) {
     FateDesc fate;
     fate.levelUpExp = {100, 200, 300};
-    for (const auto& [exp, level] : {std::pair{99, 0}, {100, 1}, {299, 1}, {300, 2}, {9999, 3}}) EXPECT_EQ(fate.GetLevel(exp), level);
+    for (const auto& [exp, level] : {std::pair{99, 0}, {100, 1}, {299, 1}, {300, 2}, {9999, 3}})
+        EXPECT_EQ(fate.GetLevel(exp), level);
     EXPECT_EQ(fate.GetMinExp(2), 300);
     EXPECT_EQ(fate.GetMinExp(9), 600);
     EXPECT_EQ(fate.GetMaxExp(2), 600);
@@ -236,8 +251,9 @@ TEST(FateDesc, LevelsCountFromZero) {
 }
 
 TEST(RoleCommand, RelativeMovesFollowTheFacing) {
-    const std::tuple<int, int, int> cases[] = {{120, 20, 22}, {122, 22, 20}, {123, 23, 25}, {125, 25, 23}, {126, 26, 28},
-                                               {128, 28, 26}, {121, 121, 121}, {124, 124, 124}, {23, 23, 23}};
+    const std::tuple<int, int, int> cases[] = {{120, 20, 22},   {122, 22, 20},   {123, 23, 25},
+                                               {125, 25, 23},   {126, 26, 28},   {128, 28, 26},
+                                               {121, 121, 121}, {124, 124, 124}, {23, 23, 23}};
     for (const auto& [command, facingRight, facingLeft] : cases) {
         EXPECT_EQ(RoleCommandUtil::transExternalCommand(command, false), facingRight);
         EXPECT_EQ(RoleCommandUtil::transExternalCommand(command, true), facingLeft);

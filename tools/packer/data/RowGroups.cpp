@@ -131,7 +131,8 @@ void fillPlaceholders(Json::Value& value, const Json::Value& row, const Place& p
 Json::Value finished(const Json::Value& row, const Place& place) {
     Json::Value result = row;
     solveFormulas(result, row, place);
-    fillPlaceholders(result, Json::Value(result), place);
+    // Twice, so that a text may name a member that has placeholders itself.
+    for (int pass = 0; pass < 2; ++pass) fillPlaceholders(result, Json::Value(result), place);
     for (const std::string& name : row.getMemberNames()) {
         if (name.starts_with('_')) result.removeMember(name);
     }
