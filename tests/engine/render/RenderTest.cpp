@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ClipNode.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressSprite.h"
+#include "tests/support/GlWindow.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace kx {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr int kSide = 400;
+
+class RenderTest : public testing::Test {
+protected:
+    RenderTest() {
+        Files::setSearchPaths({folder.path()});
+        // Red on the left, green on the right.
+        Image halves{12, 12, std::vector(144, kRed)};
+        for (int y = 0; y < 12; ++y) std::fill_n(&halves.at(6, y), 6, kGreen);
+        halves.savePng(pathOf("halves.png"));
+        Director::instance().showScene(scene);
+    }
+
+    std::string pathOf(const char* name) const { return Files::searchPaths().front() + name; }
+
+    static Color pixelAt(int x, int y) {
+        Director::instance().frame(0);
+        return Renderer::instance().readPixels().at(x, kSide - 1 - y);
+    }
+
+    support::TemporaryFolder folder;
+    std::optional<support::GlWindow> window{std::in_place, Size{kSide, kSide}};
+    Ref<Scene> scene = Scene::create();
+};
+
+TEST_F(RenderTest, DrawsTrimmedFlippedSlicedAndPartialPicturesInOneCall) {
+    Files::writeAtomically(pathOf("sheet.plist"),
+                           "<plist><dict><key>image</key><string>halves.png</string><key>frames</key><dict>"
+                           "<key>trimmed</key><string>0 0 12 12 0 0 40 40</string></dict></dict></plist>");
+    ASSERT_TRUE(FrameCache::instance().addSheet("sheet.plist"));
+    scene->addChildAt(Sprite::fromSheet("trimmed"), {20, 20})->setFlippedX(true);
+    scene->addChildAt(NineSlice::create("halves.png", {200, 40}), {200, 100});
+    ProgressSprite* bar = scene->addChildAt(ProgressSprite::create("halves.png"), {200, 200});
+    bar->setScale(10);
+    bar->setPercent(25);
+
+    EXPECT_EQ(pixelAt(38, 5), kRed);
+    EXPECT_EQ(pixelAt(30, 5), kGreen);
+    EXPECT_EQ(pixelAt(5, 5), kBlack);
+    EXPECT_EQ(pixelAt(101, 81), kRed);
+    EXPECT_EQ(pixelAt(298, 118), kGreen);
+    EXPECT_EQ(pixelAt(165, 200), kRed);
+    EXPECT_EQ(pixelAt(175, 200), kBlack);
+    EXPECT_EQ(Renderer::instance().statistics().drawCalls, 1);
+}
+
+TEST_F(RenderTest, MasksAndClipsNest) {
+    Node* box = scene->addChild(Node::create());
+    box->setSize({kSide, 50});
+    box->setClipsChildren(true);
+    ClipNode* outer = box->addChild(ClipNode::create(ColorLayer::create(kBlack, {100, 100})));
+    ClipNode* hole = outer->addChild(ClipNode::create(ColorLayer::create(kBlack, {20, 20})));
+    hole->setInverted(true);
+    hole->addChild(ColorLayer::create(kRed));
+    scene->addChildAt(ColorLayer::create(kGreen, {10, 10}), {300, 300});
+
+    EXPECT_EQ(pixelAt(50, 30), kRed);
+    EXPECT_EQ(pixelAt(10, 10), kBlack);
+    EXPECT_EQ(pixelAt(150, 30), kBlack);
+    EXPECT_EQ(pixelAt(50, 80), kBlack);
+    EXPECT_EQ(pixelAt(305, 305), kGreen);
+}
+
+TEST_F(RenderTest, OpacityCascadesOnlyWhenAsked) {
+    Node* group = scene->addChild(Node::create());
+    group->setOpacity(51);
+    group->addChild(ColorLayer::create(kRed));
+    EXPECT_EQ(pixelAt(1, 1), kRed);
+    group->setCascadesOpacity(true);
+    EXPECT_NEAR(pixelAt(1, 1).r, 51, 1);
+}
+
+TEST_F(RenderTest, PicturesInUseSurviveAPurgeAndALostContext) {
+    scene->addChildAt(Sprite::create("halves.png"), {6, 6});
+    ASSERT_EQ(pixelAt(1, 1), kRed);
+    Director::instance().purgeCaches();
+    window.reset();
+    window.emplace(Size{kSide, kSide});
+    EXPECT_EQ(pixelAt(1, 1), kRed);
+
+    scene->removeAllChildren();
+    Director::instance().frame(0);
+    Director::instance().purgeCaches();
+    EXPECT_EQ(TextureCache::instance().size(), 0u);
+}
+
+TEST_F(RenderTest, BadFilesGiveNullAndOneLineEach) {
+    for (const char* name : {"bad.png", "bad.plist"}) Files::writeAtomically(pathOf(name), "\x89PNG <plist");
+    support::LogCapture log;
+    EXPECT_FALSE(Sprite::create("bad.png"));
+    EXPECT_FALSE(FrameCache::instance().addSheet("bad.plist"));
+    EXPECT_FALSE(ParticleSystem::create("absent.plist"));
+
+    std::vector<bool> loaded;
+    for (const char* name : {"absent.png", "halves.png"}) {
+        TextureCache::instance().loadInBackground(name, [&](Texture* texture) { loaded.push_back(texture); });
+    }
+    TextureCache::instance().waitForBackgroundLoads();
+    EXPECT_TRUE(loaded.empty());
+    Director::instance().frame(0);
+    EXPECT_THAT(loaded, testing::ElementsAre(false, true));
+    EXPECT_THAT(log.lines(), testing::ElementsAre("Missing picture: bad.png", "Missing sheet: bad.plist",
+                                                  "Missing particles: absent.plist", "Missing picture: absent.png"));
+}
+
+TEST_F(RenderTest, FiniteParticlesRemoveTheirEmitter) {
+    auto* burst = scene->addChild(make<ParticleSystem>(ParticleRecipe{.count = 5, .rate = 100, .duration = 0.2f}));
+    burst->setRemovesItself(true);
+    for (int frame = 0; frame < 5; ++frame) Director::instance().frame(0.1f);
+    EXPECT_EQ(burst->particleCount(), 5u);
+    for (int frame = 0; frame < 10; ++frame) Director::instance().frame(0.1f);
+    EXPECT_TRUE(scene->children().empty());
+}
+
+}  // namespace
+}  // namespace kx
