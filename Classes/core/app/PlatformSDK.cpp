@@ -12,6 +12,7 @@
 #include "engine/base/Singleton.h"
 #include "engine/scene/Director.h"
 #include "engine/shell/Runtime.h"
+#include "ui/kit/login/NewLoginLayer.h"
 
 namespace kx {
 namespace {
@@ -110,6 +111,9 @@ void PlatformSDK::onLogin(const std::string& json) {
     FirstScene* scene = SceneManager::m_firstScene;
     if (!scene) return;
     logLine("login suc");
+    // After a refused login the layer is there already, and a second one would answer every reply again.
+    constexpr int kLoginLayerTag = 1;
+    if (!scene->childByTag(kLoginLayerTag)) scene->addChild(NewLoginLayer::create(), 0, kLoginLayerTag);
     KAAction::SendLogin("", "", GAME_PLATFORM_CUR, answer);
 }
 
