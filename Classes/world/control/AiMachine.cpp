@@ -51,10 +51,10 @@ void AiState::enter() {
     command_ = RoleCommand::None;
     remaining_ = 0;
     switch (type_) {
-        case Type::Prepare: return wander(ctrl_.aiDesc()->prepareFrame);
+        case Type::Prepare: return enterPrepare();
         case Type::Attack: return enterAttack();
         case Type::CoolDown:
-        case Type::KnockedDown: return wander(ctrl_.aiDesc()->attackCooldown);
+        case Type::KnockedDown: return enterCooldown();
         case Type::Track: return enterTrack();
         case Type::WalkToMiddle: return enterWalkMid();
     }
@@ -78,6 +78,14 @@ void AiState::wander(int ticks) {
     for (int left = std::max(1, ticks + roll(-kWanderSpread, kWanderSpread)); left > 0; left -= kLongestStroll) {
         addCmd(kStrolls[roll(0, std::size(kStrolls) - 1)], std::min(left, kLongestStroll));
     }
+}
+
+void AiState::enterPrepare() {
+    wander(ctrl_.aiDesc()->prepareFrame);
+}
+
+void AiState::enterCooldown() {
+    wander(ctrl_.aiDesc()->attackCooldown);
 }
 
 void AiState::enterAttack() {

@@ -27,6 +27,8 @@ public:
 
 private:
     void addCmd(int command, int ticks);
+    void enterPrepare();
+    void enterCooldown();
     void enterAttack();
     void enterTrack();
     void enterWalkMid();

@@ -25,13 +25,6 @@ constexpr const char* kRingEffect = "xiaoguaihongquan";
 constexpr int kRingLoops = 2;
 constexpr const char* kSmokeEffect = "xiaoguaiyanqi";
 
-/// Plays an effect at one picture a tick and tells how many ticks it takes. The entrance waits out those ticks
-/// rather than the effect itself, whose end comes with the drawn frames and so would differ from device to device.
-int playEntrance(const char* effect, int loops, Vec2 point, int depth) {
-    BattleEffects::playAmongRoles(effect, loops, point, depth);
-    return loops * EffectManager::getInstance().frameCount(effect);
-}
-
 }  // namespace
 
 bool MonsterEntity::initMonster(const MonsterDesc& placement, Camp side, int loadMode, int initialState) {
@@ -106,7 +99,11 @@ void MonsterEntity::setShowMonster(int delay) {
     canAct = false;
     onHide();
     entrance_ = Entrance::Waiting;
-    entranceTicks_ = std::max(delay, 0);
+    entranceTicks_ = std::max(delay, 0) + 1;
+    // The effects show one picture a tick. The entrance waits out those ticks rather than the effects themselves,
+    // whose end comes with the drawn frames and so would differ from device to device.
+    ringTicks_ = kRingLoops * EffectManager::getInstance().frameCount(kRingEffect);
+    smokeTicks_ = EffectManager::getInstance().frameCount(kSmokeEffect);
 }
 
 void MonsterEntity::onTick(float dt) {
@@ -122,10 +119,11 @@ void MonsterEntity::onTick(float dt) {
 }
 
 void MonsterEntity::tickEntrance() {
-    if (entrance_ == Entrance::Done || isDead || entranceTicks_-- > 0) return;
+    if (entrance_ == Entrance::Done || isDead || --entranceTicks_ > 0) return;
     if (entrance_ == Entrance::Waiting) {
         entrance_ = Entrance::Ring;
-        entranceTicks_ = playEntrance(kRingEffect, kRingLoops, position(), getDepth());
+        entranceTicks_ = ringTicks_;
+        BattleEffects::playAmongRoles(kRingEffect, kRingLoops, position(), getDepth());
     } else if (entrance_ == Entrance::Ring) {
         showMonster_1();
     } else {
@@ -135,7 +133,8 @@ void MonsterEntity::tickEntrance() {
 
 void MonsterEntity::showMonster_1() {
     entrance_ = Entrance::Smoke;
-    entranceTicks_ = playEntrance(kSmokeEffect, 1, position(), getDepth() + 1);
+    entranceTicks_ = smokeTicks_;
+    BattleEffects::playAmongRoles(kSmokeEffect, 1, position(), getDepth() + 1);
     onShow();
 }
 

@@ -54,6 +54,8 @@ private:
     AiCtrl* ai_ = nullptr;
     Entrance entrance_ = Entrance::Done;
     int entranceTicks_ = 0;
+    int ringTicks_ = 0;
+    int smokeTicks_ = 0;
     int regenTicks_ = 0;
 };
 

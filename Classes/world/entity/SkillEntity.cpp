@@ -1,6 +1,7 @@
 #include "world/entity/SkillEntity.h"
 
 #include "data/SkillTables.h"
+#include "engine/base/Log.h"
 #include "world/entity/RoleEntity.h"
 #include "world/render/SkillRender.h"
 
@@ -96,6 +97,7 @@ void SkillEntity::destroy() {
     BaseEntity::destroy();
     owner = nullptr;
     followEntity = nullptr;
+    logLine("remove skillEntity");
 }
 
 RoleEntity* owningRole(BaseEntity* entity) {

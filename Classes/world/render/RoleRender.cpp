@@ -109,8 +109,9 @@ void RoleRender::updateRender() {
     if (namePlate_) namePlate_->setY(nameY);
     if (title_) title_->setY(nameY + kLineHeight);
     const float iconsHeight = buffIcons_ ? buffIcons_->height() : 0;
-    if (buffIcons_) buffIcons_->setY(aboveHead + iconsHeight / 2);
-    if (entity->desc->isExplosive) updateFuse(aboveHead + iconsHeight);
+    const float iconsBase = namePlate_ ? nameY + kLineHeight / 2 : aboveHead;
+    if (buffIcons_) buffIcons_->setY(iconsBase + iconsHeight / 2);
+    if (entity->desc->isExplosive) updateFuse(iconsBase + iconsHeight);
 }
 
 void RoleRender::updateOutline() {
