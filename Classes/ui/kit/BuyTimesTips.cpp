@@ -1,9 +1,11 @@
 #include "ui/kit/BuyTimesTips.h"
 
 #include "core/app/KASound.h"
+#include "core/app/SceneManager.h"
 #include "ui/kit/KAButton.h"
 #include "ui/kit/RichLabel.h"
 #include "ui/kit/TouchPriority.h"
+#include "ui/kit/hud/MainLayer.h"
 
 namespace kx {
 namespace {
@@ -127,7 +129,10 @@ void BuyTimesTips::showRichText(const std::string& text) {
 void BuyTimesTips::confirm() {
     KASound::PlaySureBtnSound();
     RemoveSelf();
+    if (value_ == ConfirmValue::Close) return;
     if (value_ == ConfirmValue::OpenRecharge) postNotification("CloseAllLayer");
+    if (value_ == ConfirmValue::RechargeInCity && cityHud() && !cityHud()->isOnStage()) SceneManager::enterCityScene();
+    postNotification("OpenRechargeSurface");
 }
 
 void BuyTimesTips::cancel() {

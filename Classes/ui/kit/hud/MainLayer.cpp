@@ -1,6 +1,7 @@
 #include "ui/kit/hud/MainLayer.h"
 
 #include "core/app/KASound.h"
+#include "core/app/PlatformSDK.h"
 #include "core/net/ResponseData.h"
 #include "core/player/RoleProfile.h"
 #include "core/player/TaskManager.h"
@@ -11,16 +12,27 @@
 #include "ui/kit/StaminaPurchase.h"
 #include "ui/kit/TipLayer.h"
 #include "ui/kit/UITools.h"
+#include "ui/kit/hud/ChatStrip.h"
+#include "ui/kit/hud/MsgBall.h"
+#include "ui/kit/hud/NewFunctionShow.h"
+#include "ui/kit/hud/RoleStatus.h"
+#include "ui/kit/hud/ServerTips.h"
+#include "ui/kit/hud/TaskTracker.h"
 #include "ui/kit/hud/WeaponHint.h"
 #include "world/battle/BattleManager.h"
+#include "world/city/PathfindManager.h"
 #include "world/combat/FighterInfo.h"
 
 namespace kx {
 namespace {
 
+constexpr int kShowZ = 120;
 constexpr int kBannerZ = 999;
 constexpr int kTipZ = 1000;
+constexpr int kCardDrawGuide = 4;
 constexpr int kHorcruxGuide = 15;
+constexpr int kSpiritGuide = 16;
+constexpr int kShowHasEnded = 103;
 constexpr const char* kFold = "Animation0";
 constexpr const char* kUnfold = "Animation1";
 constexpr float kFoldSeconds = 0.4f;
@@ -70,11 +82,27 @@ bool MainLayer::init() {
     rightRoot_->setPosition(UITools::CalculateUIPoint(UIalignment::Right, rightRoot_->size()));
     leftRoot_->setPosition(UITools::CalculateUIPoint(UIalignment::Left, leftRoot_->size()));
 
+    addChild(RoleStatus::create(leftRoot_));
+    tracker_ = addChild(TaskTracker::create(rightRoot_));
+    addChild(BallContainer::create());
+    addChatStrip();
+    ServerTips::getInstance().removeFromParent();
+    addChild(&ServerTips::getInstance());
+
     wireButtons();
     setRightPanelOpen(true);
     setClientNewsTitle(false);
-    observe("OpenRechargeSurface", [] { openModule(Module::Recharge); });
+    observe("OpenRechargeSurface", [this] { OpenRechargeBtn(); });
     return true;
+}
+
+void MainLayer::addChatStrip() {
+    constexpr Vec2 kPadding{10, 6};
+    if (ui::Widget* corner = rightRoot_->find("Panel_15760")) corner->setX(corner->x() - rightRoot_->x());
+    ui::Widget* plate = rightRoot_->find("ImageView_15761");
+    if (!plate) return;
+    ChatStrip* strip = ChatStrip::create({plate->width() - 2 * kPadding.x, plate->height() - 2 * kPadding.y});
+    plate->addChildAt(strip, kPadding, 2)->setName("chatUIListViewEx");
 }
 
 void MainLayer::onClick(std::string_view button, std::function<void()> action) {
@@ -104,15 +132,21 @@ void MainLayer::wireButtons() {
     for (const auto& row : kWindowButtons) onClick(row.first, [window = row.second] { openWindow(window); });
     onClick("Button_32268", offerStamina);
     onClick("MainFreeRestBtn", [this] { showTip(static_cast<int>(TipType::FreeRest)); });
+    onClick("btn_task", [this] { tracker_->follow(); });
     onClick("SwapBtn", [this] { swapRightPanel(); });
-    onClick("ML_ClientServerBtn", [this] { setClientNewsTitle(false); });
+    onClick("ML_ClientServerBtn", [this] {
+        setClientNewsTitle(false);
+        PlatformSDK::startIM();
+    });
 }
 
 void MainLayer::onEnter() {
     WidgetLayer::onEnter();
     addObservers();
     icons_.refresh();
+    initTask(0);
     onNoticClose();
+    onMailChange();
     refreshFreeRest();
 }
 
@@ -123,6 +157,10 @@ void MainLayer::addObservers() {
     }
     observeOnStage("MissionVitalityReceive",
                    [this] { icons_.showRedDot("huoyuedu-tb001", TaskManager::getInstance().hasVitHasNoChecked()); });
+    observeOnStage("onTaskChange", [this](int change) { initTask(change); });
+    observeOnStage("MAILNEEDUPDATE", [this] { onMailChange(); });
+    observeOnStage("NewFunctionStart", [this](const Payload& redrawOnly) { NewFunctionStart(redrawOnly); });
+    observeOnStage("PaomaDeng", [](int kind) { postForwardMarquee(kind); });
     observeOnStage("isWuqiUp", [this] { updateWuqiJinJie(); });
     observeOnStage("showTip", [this](int type) { showTip(type); });
     observeOnStage("onRechargeClose", [] { onRechargeClose(); });
@@ -135,6 +173,11 @@ void MainLayer::ClickUI(int module) {
     clearNewMark(module);
     if (module == Module::Cards && currentRole().guideIndex == kHorcruxGuide) return;
     openModule(module);
+}
+
+void MainLayer::OpenRechargeBtn() {
+    // Asked from another scene, it waits until the HUD is back on stage and is the host of windows again.
+    scheduleOnce("recharge", 0, [] { openModule(Module::Recharge); });
 }
 
 void MainLayer::swapRightPanel() {
@@ -173,7 +216,7 @@ void MainLayer::showTip(int type) {
     const auto tipType = static_cast<TipType>(type);
     if (tipType == TipType::NewEquip || (tipType == TipType::Decompose && !currentRole().showGainTip)) return;
     if (tipType == TipType::FreeRest || tipType == TipType::NewMagicStone) refreshFreeRest();
-    if (childByTag(kTipTag)) return;
+    if (childByTag(kTipTag) || isShowRunning()) return;
     if (TipLayer* tip = addChild(TipLayer::create(), kTipZ, kTipTag)) tip->SetInfo(tipType, -1);
 }
 
@@ -186,6 +229,56 @@ void MainLayer::onNoticClose() {
     if (role.GetModularOpenInfor(Module::Rewards) != 1 || !role.noticePending) return;
     role.noticePending = false;
     openWindow(HudWindow::LoginRewards);
+}
+
+void MainLayer::initTask(int change) {
+    celebrateTaskChange(*this, change);
+    TaskManager& tasks = TaskManager::getInstance();
+    const bool unseen = tasks.hasTaskNoChecked();
+    icons_.showRedDot("renwu-tb", unseen);
+    if (unseen) tasks.taskIconPending = false;
+    tracker_->refresh();
+}
+
+void MainLayer::onMailChange() {
+    ui::Widget* button = rightRoot_->find("ML_MailBtn");
+    if (!button) return;
+    button->removeChild(button->nodeNamed("act"));
+    if (std::ranges::count(currentRole().mails, Mail::kUnread, &Mail::state) == 0) return;
+    ui::ImageView* mark = button->addChildAt(ui::ImageView::create("zhucheng-tb001.png"), {16, 16}, 3);
+    mark->setName("act");
+    mark->run(act::forever(act::sequence({act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 0.9f), act::scaleTo(0.1f, 1),
+                                          act::scaleTo(0.1f, 0.9f), act::delay(2)})));
+}
+
+bool MainLayer::isShowRunning() const {
+    return show_ && show_->isRunning();
+}
+
+void MainLayer::NewFunctionStart(const Payload& redrawOnly) {
+    if (!redrawOnly.isNothing()) return icons_.refresh();
+    std::vector<int> modules = currentRole().newModules;
+    std::erase_if(modules, [](int module) { return !MainIconLib::GetMainIconDescByModularID(module); });
+    if (modules.empty() || isShowRunning()) return;
+
+    removeTaskList();
+    postNotification("CloseAllLayer");
+    OpenMainIcon();
+    show_ = addChild(NewFunctionShow::create(std::move(modules), icons_, [this] { onNewFunctionsLanded(); }), kShowZ);
+    PathfindManager::getInstance().switchPathFind(false);
+}
+
+void MainLayer::onNewFunctionsLanded() {
+    icons_.refresh();
+    removeChildByTag(kTipTag);
+    postNotification("ChangeGuideIndex", kShowHasEnded);
+    const int guide = currentRole().guideId;
+    if (guide == kCardDrawGuide || guide == kHorcruxGuide || guide == kSpiritGuide) {
+        postNotification("CloseAllLayer");
+        postNotification("ChangeGuideIndex", guide);
+    } else {
+        PathfindManager::getInstance().switchPathFind(true);
+    }
 }
 
 void MainLayer::updateWuqiJinJie() {

@@ -11,6 +11,9 @@ namespace ui {
 class Layout;
 }
 
+class NewFunctionShow;
+class TaskTracker;
+
 class MainLayer : public ui::WidgetLayer {
 public:
     /// The tags of the pop-ups of which the HUD holds one at most.
@@ -42,16 +45,26 @@ private:
     void wireButtons();
     void onClick(std::string_view button, std::function<void()> action);
     void addObservers();
+    void OpenRechargeBtn();
     void swapRightPanel();
     void setRightPanelOpen(bool open);
     void showTip(int type);
     void refreshFreeRest();
     void onNoticClose();
     void updateWuqiJinJie();
+    void initTask(int change);
+    void onMailChange();
+    void addChatStrip();
+
+    void NewFunctionStart(const Payload& redrawOnly);
+    void onNewFunctionsLanded();
+    bool isShowRunning() const;
 
     Ref<ui::Layout> rightRoot_;
     Ref<ui::Layout> leftRoot_;
     Ref<Node> navigationBanner_;
+    Ref<TaskTracker> tracker_;
+    WeakRef<NewFunctionShow> show_;
     IconGroups icons_;
     bool rightPanelOpen_ = true;
 };

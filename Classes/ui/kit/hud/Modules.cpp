@@ -4,6 +4,8 @@
 
 #include "ui/kit/UITools.h"
 #include "ui/kit/hud/SubInterfaceLayer.h"
+#include "ui/kit/settings/NoticeLayer.h"
+#include "ui/kit/settings/SettingsLayer.h"
 
 namespace kx {
 namespace {
@@ -42,9 +44,11 @@ const std::map<int, Opener> kModules{
     // Commerce.
 
     // The game itself.
+    {Module::Settings, open<SettingsLayer>},
 };
 
 const std::map<HudWindow, Opener> kWindows{
+    {HudWindow::Notices, open<NoticeLayer>},
 };
 // clang-format on
 

@@ -1,0 +1,120 @@
+#include "ui/kit/hud/TaskTracker.h"
+
+#include <fmt/format.h>
+
+#include "core/app/KASound.h"
+#include "core/player/RoleProfile.h"
+#include "core/player/TaskManager.h"
+#include "data/RoleTables.h"
+#include "data/TaskTables.h"
+#include "data/TextManager.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/ParticleSystem.h"
+#include "ui/kit/NoticeBox.h"
+#include "world/city/PathfindManager.h"
+#include "world/view/EffectManager.h"
+
+namespace kx {
+namespace {
+
+constexpr const char* kBattleIcon = "zhucheng-zhandou-tb.png";
+constexpr const char* kErrandIcon = "zhucheng-feizhandou-tb.png";
+constexpr const char* kLockedIcon = "zhucheng-meiyou-tb.png";
+constexpr int kTaskUnavailable = -10;
+/// The guides that end by pointing at the button.
+constexpr int kWearCardGuide = 6;
+constexpr int kWearEquipGuide = 8;
+
+struct Goal {
+    std::string_view kind;
+    const char* icon;
+    PathfindType way;
+};
+
+constexpr Goal kGoals[]{
+    {"passPVEPoints", kBattleIcon, PathfindType::TaskMission}, {"passJJCPoints", kBattleIcon, PathfindType::Arena},
+    {"discoverSystem", kErrandIcon, PathfindType::Undefined},  {"useItem", kErrandIcon, PathfindType::TaskTaker},
+    {"clientSubmit", kErrandIcon, PathfindType::None},         {"figureBreach", kErrandIcon, PathfindType::None},
+    {"collectItem", kErrandIcon, PathfindType::None},
+};
+
+/// What the player has to do next for a task.
+struct NextStep {
+    /// Empty leaves the button's picture as it is.
+    std::string icon;
+    PathfindType way = PathfindType::None;
+};
+
+bool isLocked(int state) {
+    return state == TaskState::kLevelTooLow || state == kTaskUnavailable;
+}
+
+std::string headOf(int npcId) {
+    const NpcDescribe* npc = NpcDescLib::getNpcDesc(npcId);
+    return npc ? npc->keyName + "-head.png" : std::string();
+}
+
+NextStep nextStep(const TaskDescribe& quest, int state) {
+    if (state == TaskState::kOffered) return {headOf(quest.receiveNPCId), PathfindType::TaskGiver};
+    if (state == TaskState::kFinished) return {headOf(quest.completeNPCId), PathfindType::TaskTaker};
+    if (isLocked(state)) return {kLockedIcon};
+    const Goal* goal = std::ranges::find(kGoals, quest.cKey, &Goal::kind);
+    return state >= TaskState::kAccepted && goal != std::end(kGoals) ? NextStep{goal->icon, goal->way} : NextStep{};
+}
+
+}  // namespace
+
+void TaskTracker::refresh() {
+    const TaskList& tasks = TaskManager::getInstance().mainTasks;
+    taskId_ = tasks.empty() ? kNoTask : tasks.front().taskId;
+    if (tasks.empty()) {
+        ShowTaskGuideEffect(false);
+        layout_->setPicture("ImageView_40149", kErrandIcon);
+        layout_->setText("lb_taskName", tr("questDesc.noQuest"));
+        return;
+    }
+    const TaskDescribe* quest = TaskDescribeLib::getTaskDesc(taskId_);
+    if (!quest) return;
+    const int state = tasks.front().state;
+    ShowTaskGuideEffect(!isLocked(state));
+    layout_->setText("lb_taskName", isLocked(state) ? "" : tr(fmt::format("questDesc.Q{}.name", quest->id)));
+    if (const std::string icon = nextStep(*quest, state).icon; !icon.empty())
+        layout_->setPicture("ImageView_40149", icon);
+}
+
+void TaskTracker::follow() {
+    if (taskId_ == kNoTask) {
+        showNoticeBox(parent(), tr("questDesc.levelLimit"));
+        return;
+    }
+    const int guide = currentRole().guideIndex;
+    if (guide == kWearCardGuide || guide == kWearEquipGuide) postNotification("TouchPass");
+    PathfindManager& paths = PathfindManager::getInstance();
+    paths.switchPathFind(true);
+
+    const TaskStructure* task = TaskManager::getInstance().getTaskById(taskId_);
+    const TaskDescribe* quest = TaskDescribeLib::getTaskDesc(taskId_);
+    if (!task || !quest) return;
+    if (const PathfindType way = nextStep(*quest, task->state).way; way != PathfindType::None)
+        paths.findPath(way, taskId_);
+}
+
+void TaskTracker::ShowTaskGuideEffect(bool on) {
+    if (sparkle_) std::exchange(sparkle_, nullptr)->removeFromParent();
+    if (!on) return;
+    sparkle_ =
+        addChildAt(ParticleSystem::create("pics/particle/xuanzhong.plist"), layout_->position() + Vec2{852, 534});
+    if (!sparkle_) return;
+    sparkle_->run(act::forever(act::sequence({act::moveBy(0.475f, {95, 0}), act::moveBy(0.51f, {-27, 102}),
+                                              act::moveBy(0.475f, {-95, 0}), act::moveBy(0.51f, {27, -102})})));
+}
+
+void celebrateTaskChange(Node& hud, int change) {
+    if (change != TaskChange::kStateChanged && change != TaskChange::kNewTask) return;
+    const bool finished = change == TaskChange::kNewTask;
+    hud.addChildAt(EffectManager::getInstance().getAnimEffect(finished ? "finishQuest" : "receiveQuest", 1),
+                   hud.size().centre(), finished ? 10000 : 0);
+    KASound::PlayQuestCompleteSound();
+}
+
+}  // namespace kx
