@@ -265,7 +265,6 @@ void MainLayer::NewFunctionStart(const Payload& redrawOnly) {
     postNotification("CloseAllLayer");
     OpenMainIcon();
     show_ = addChild(NewFunctionShow::create(std::move(modules), icons_, [this] { onNewFunctionsLanded(); }), kShowZ);
-    PathfindManager::getInstance().switchPathFind(false);
 }
 
 void MainLayer::onNewFunctionsLanded() {
@@ -276,8 +275,6 @@ void MainLayer::onNewFunctionsLanded() {
     if (guide == kCardDrawGuide || guide == kHorcruxGuide || guide == kSpiritGuide) {
         postNotification("CloseAllLayer");
         postNotification("ChangeGuideIndex", guide);
-    } else {
-        PathfindManager::getInstance().switchPathFind(true);
     }
 }
 
