@@ -14,7 +14,7 @@ constexpr int kNoCity = -1;
 constexpr std::size_t kLongestPacketText = 1368;  ///< 1024 bytes in base64.
 constexpr int kSecondsPerStroll = 10;
 constexpr int kStrollReach = 260;
-constexpr int kStreetMargin = 150;
+constexpr int kStreetMargin = 220;
 constexpr int kKerb = 25;
 constexpr int kPauseTicks = 30;
 

@@ -7,6 +7,7 @@
 #include "core/net/LoadingLayer.h"
 #include "core/player/PlayerManager.h"
 #include "data/JsonUtil.h"
+#include "world/city/BaseCity.h"
 
 namespace kx {
 namespace {
@@ -57,7 +58,8 @@ std::string serverId() {
 }
 
 int shownCityId() {
-    return kOutsideCity;
+    const BaseCity* city = currentCity();
+    return city ? city->cityId() : kOutsideCity;
 }
 
 }  // namespace

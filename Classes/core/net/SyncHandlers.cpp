@@ -17,6 +17,9 @@
 #include "data/RewardTables.h"
 #include "engine/base/Notifications.h"
 #include "ui/kit/WeakTips.h"
+#include "world/city/BaseCity.h"
+#include "world/city/CityRoleEntity.h"
+#include "world/city/PathfindManager.h"
 
 namespace kx::SyncHandlers {
 namespace {
@@ -119,6 +122,7 @@ void experience(const Change& change) {
     const int levelBefore = change.role.level();
     kExperience.store(change);
     if (change.role.level() != levelBefore) {
+        if (BaseCity* city = currentCity()) city->showLevelUp(*city->ownRole(), change.role.level());
         BackpackManager::getInstance().updateBetterItem();
         CardManager::getInstance().updateBetterCard();
         postNotification("isWuqiUp");
@@ -301,10 +305,35 @@ void chatLines(const Change& change) {
 
 void guideIndex(const Change& change) {
     postNotification("ChangeGuideIndex", asInt(change.value));
+    PathfindManager::getInstance().switchPathFind(false);
 }
 
 void guideOfQuest(const Change& change) {
     KAAction::sendGuideID(guideFor(kGuidesByQuest, asInt(change.value), 0));
+    PathfindManager::getInstance().switchPathFind(false);
+}
+
+// The city.
+
+void showWeapon(const Change& change) {
+    if (BaseCity* city = currentCity()) city->ownRole()->changeWeaponLevel(change.role.weaponEvolutionLevel);
+}
+
+void showSpirit(const Change& change) {
+    if (BaseCity* city = currentCity())
+        city->ownRole()->showPet(change.role.showsSpirit() ? change.role.spiritRank : 0);
+}
+
+void showSuit(const Change& change) {
+    if (BaseCity* city = currentCity()) city->ownRole()->changeSuit(change.role.fashionId);
+}
+
+void showTitle(const Change& change) {
+    if (BaseCity* city = currentCity()) city->ownRole()->changeTitle(change.role.titleId);
+}
+
+void otherPlayers(const Change& change) {
+    if (BaseCity* city = currentCity()) city->dataHandler(change.value);
 }
 
 }  // namespace kx::SyncHandlers

@@ -67,6 +67,13 @@ void newMails(const Change& change);
 void changedMails(const Change& change);
 void chatLines(const Change& change);
 
+// These show in the city, and do nothing outside it.
+void showWeapon(const Change& change);
+void showSpirit(const Change& change);
+void showSuit(const Change& change);
+void showTitle(const Change& change);
+void otherPlayers(const Change& change);
+
 void guideIndex(const Change& change);
 void guideOfQuest(const Change& change);
 

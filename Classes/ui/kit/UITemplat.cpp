@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "ui/kit/Blockers.h"
 #include "ui/kit/StaminaPurchase.h"
+#include "world/city/BaseCity.h"
 
 namespace kx {
 namespace {
@@ -75,6 +76,7 @@ bool UITemplat::init() {
     if (!makeView()) return false;
     setZOrder(kWindowZ);
     OpenSurfaceEffect();
+    if (BaseCity* city = currentCity()) city->setTargetNpc(nullptr, false);
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
 private:
     void walk();
     void goToMission(int missionId);
+    void goToSourceOf(std::string itemId);
 
     PathfindType type_ = PathfindType::None;
     int target_ = kNone;

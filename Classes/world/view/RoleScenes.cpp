@@ -6,6 +6,7 @@
 #include "ui/kit/hud/MainLayer.h"
 #include "world/battle/BaseGame.h"
 #include "world/battle/BattleManager.h"
+#include "world/control/ControlLayer.h"
 #include "world/view/SceneActions.h"
 #include "world/view/SceneEffectLayer.h"
 #include "world/view/ViewLayers.h"
@@ -32,8 +33,13 @@ void BaseRoleScene::addSceneEffect() {
     addChild(SceneEffectLayer::create())->setInfo(currentWorld() ? currentWorld()->bgId() : 0);
 }
 
+void BaseRoleScene::addControlLayer(ControlLayer* controls) {
+    controls_ = addChild(controls);
+}
+
 void BaseRoleScene::stop() {
     unscheduleUpdate();
+    controls_ = nullptr;
     view_ = nullptr;
     accumulator_ = 0;
     removeAllChildren();
@@ -70,6 +76,7 @@ void CityScene::initLayer() {
     FrameCache::instance().addSheet("pics/UITexture/city_texture.plist");
     addViewLayer(CityViewLayer::create());
     addSceneEffect();
+    addControlLayer(CityControlLayer::create());
     addChild(MainLayer::create());
 }
 

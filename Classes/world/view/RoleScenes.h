@@ -6,6 +6,7 @@
 namespace kx {
 
 class BackgroundLayer;
+class ControlLayer;
 class RoleLayer;
 class XMoveLayer;
 class YMoveLayer;
@@ -26,6 +27,7 @@ public:
     XMoveLayer* gameLayer() const;
     RoleLayer* roleLayer() const;
     BackgroundLayer* backgroundLayer() const;
+    ControlLayer* controlLayer() const { return controls_; }
 
     /// 1 is normal, less is slow motion, 0 pauses the world. Actions and effects are not affected.
     float speed() const { return speed_; }
@@ -38,9 +40,11 @@ public:
 protected:
     void addViewLayer(YMoveLayer* view);
     void addSceneEffect();
+    void addControlLayer(ControlLayer* controls);
 
 private:
     Ref<YMoveLayer> view_;
+    ControlLayer* controls_ = nullptr;
     float accumulator_ = 0;
     float speed_ = 1;
 };
