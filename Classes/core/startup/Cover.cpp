@@ -34,6 +34,10 @@ Cover::Cover() : armature_(ui::Armature::create(kArmatureFile)), effects_(Node::
         left += picture->width();
     }
     addChildAt(armature_.get(), size().at({0.55f, 0.5f}));
+    initRoleAnimRes();
+}
+
+void Cover::initRoleAnimRes() {
     for (const auto& [name, place] : kEffects) {
         effects_->addChildAt(EffectManager::getInstance().getAnimEffect(name, 0), place);
     }

@@ -22,6 +22,7 @@ public:
     void close();
 
 private:
+    void initRoleAnimRes();
     void showRoleAnimLoop();
     void moveBackground();
 

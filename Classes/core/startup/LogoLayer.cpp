@@ -25,6 +25,8 @@ constexpr int kPictureZ = 20;
 constexpr int kProgressZ = 22;
 constexpr float kFadeSeconds = 1.5f;
 constexpr std::string_view kLoaderPoll = "onLoadResProgress";
+constexpr std::string_view kToastRest = "toastRest";
+constexpr float kToastSeconds = 1.5f;
 
 /// Centred, and invisible until it fades in. Never null: the start-up rides on its actions, picture or no picture.
 Sprite* addPicture(Node& layer, std::string_view file) {
@@ -66,6 +68,10 @@ void LogoLayer::showLoadingRes() {
 void LogoLayer::showLoadingResEnd() {
     progress_ = addChildAt(StartUpProgress::create(), size().at({0.5f, 0.2f}), kProgressZ);
     if (UpgradeManager::needUncompress()) progress_->showCaption(StartUpProgress::Task::Unpacking);
+    checkPackageUpdate();
+}
+
+void LogoLayer::checkPackageUpdate() {
     waitingForSdk_ = true;
     PlatformSDK::update();
 }
@@ -87,13 +93,20 @@ void LogoLayer::getResourceUrl() {
 void LogoLayer::onGetResourceUrl(const HttpResponse& response) {
     if (!response.succeeded()) {
         // Replies come with the frames, so this asks at most once a frame.
-        WeakTips::getInstance().showTip("Network has error, will try to reconnect.");
+        showNetworkError();
         return getResourceUrl();
     }
     versionUrl_ = response.body;
     if (!versionUrl_.ends_with('/')) versionUrl_ += '/';
     logLine("versionUrl %s", versionUrl_.c_str());
     checkResourceUpdate();
+}
+
+/// One toast at a time, however fast the attempts fail.
+void LogoLayer::showNetworkError() {
+    if (isScheduled(kToastRest)) return;
+    scheduleOnce(kToastRest, kToastSeconds, [] {});
+    WeakTips::getInstance().showTip("Network has error, will try to reconnect.");
 }
 
 void LogoLayer::checkResourceUpdate() {

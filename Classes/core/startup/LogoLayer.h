@@ -28,8 +28,10 @@ private:
     void showLoadingRes();
     void showLoadingResEnd();
 
+    void checkPackageUpdate();
     void getResourceUrl();
     void onGetResourceUrl(const HttpResponse& response);
+    void showNetworkError();
     void checkResourceUpdate();
     void onError(UpgradeError error) override;
     void onProgress(int percent) override;

@@ -1,0 +1,212 @@
+#include "core/startup/UpgradeManager.h"
+
+#include <httplib.h>
+#include <minizip/zip.h>
+
+#include <latch>
+
+#include "data/JsonUtil.h"
+#include "engine/base/BackgroundWork.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace kx {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using Tree = std::map<std::string, std::string>;
+
+/// A file's bytes serve as its hash.
+std::string versionFile(const std::string& version, const Tree& files) {
+    Json::Value record;
+    record["version"] = version;
+    for (const auto& [path, bytes] : files) {
+        record["data"][path] = bytes;
+        record["size"][path] = static_cast<int>(bytes.size());
+    }
+    return JsonUtil::write(record);
+}
+
+/// A device whose package is at version 1, and a server at version 2.
+class UpgradeManagerTest : public ::testing::Test, public UpgradeManagerDelegateProtocol {
+protected:
+    UpgradeManagerTest() {
+        Files::setWritablePath(storage_);
+        Files::setSearchPaths({package_});
+        Files::writeAtomically(package_ + "version", versionFile("1", packaged_));
+        writeArchive(packaged_);
+
+        server_.Get("/version", [this](const auto&, auto& out) { out.set_content(remoteVersion_, "text/plain"); });
+        server_.Get("/Resources/(.*)", [this](const httplib::Request& in, httplib::Response& out) {
+            if (in.matches[1] == "b/big" && serveBig_) return serveBig_(out);
+            out.set_content(served_.at(in.matches[1]), "text/plain");
+        });
+        server_.set_keep_alive_max_count(1);
+        url_ = fmt::format("http://127.0.0.1:{}/", server_.bind_to_any_port("127.0.0.1"));
+        listener_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~UpgradeManagerTest() override { server_.stop(); }
+
+    void writeArchive(const Tree& entries) const {
+        zipFile zip = zipOpen((package_ + "Resources.zip").c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, bytes] : entries) {
+            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(zip, bytes.data(), bytes.size());
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+    }
+
+    /// What a launch does; true when it would offer an update.
+    bool check() {
+        const AutoreleasePool pool;
+        manager_ = UpgradeManager::create(url_ + "Resources/", url_ + "version", storage_);
+        manager_->setDelegate(this);
+        return manager_->checkVersion();
+    }
+
+    std::string download() {
+        manager_->startDownload();
+        EXPECT_TRUE(BackgroundWork::waitUntilNone(std::chrono::minutes(1)));
+        for (int frame = 0; frame < 10; ++frame) Scheduler::instance().tick(0);
+        return std::exchange(outcome_, {});
+    }
+
+    /// Every file in the storage folder, bar the manager's own.
+    Tree stored() const {
+        Tree files;
+        for (const auto& entry : fs::recursive_directory_iterator(storage_)) {
+            if (entry.is_regular_file()) files[fs::relative(entry, storage_)] = *Files::read(entry.path().string());
+        }
+        for (const char* own : {"version", "Resources.zip", "settings.json"}) files.erase(own);
+        return files;
+    }
+
+    // Like the start-up, these let go of the manager in the middle of its dispatch.
+    void onSuccess() override { finish("success"); }
+    void onError(UpgradeError error) override { finish(fmt::format("error {}", static_cast<int>(error))); }
+    void onProgress(int percent) override { percents_.push_back(percent); }
+    void finish(const std::string& outcome) {
+        outcome_ += outcome;
+        manager_ = nullptr;
+    }
+
+    const support::TemporaryFolder root_;
+    const std::string package_ = root_.path() + "/package/";
+    const std::string storage_ = root_.path() + "/storage/";
+    const Tree packaged_{{"a", "old"}, {"b/big", "old"}, {"gone", "old"}, {"same", "old"}};
+    const Tree served_{{"a", "1"}, {"b/big", "333"}, {"c/d/new", "new"}, {"same", "old"}};
+    std::string remoteVersion_ = versionFile("2", served_);
+    std::function<void(httplib::Response&)> serveBig_;
+
+    httplib::Server server_;
+    std::jthread listener_;
+    std::string url_;
+    Ref<UpgradeManager> manager_;
+    std::string outcome_;
+    std::vector<int> percents_;
+};
+
+TEST_F(UpgradeManagerTest, UnpacksThenUpdatesOnce) {
+    ASSERT_TRUE(check());
+    EXPECT_EQ(stored(), packaged_);
+    EXPECT_FALSE(UpgradeManager::needUncompress());
+
+    EXPECT_EQ(download(), "success");
+    EXPECT_THAT(percents_, ElementsAre(0, 25, 100));
+    EXPECT_EQ(stored(), served_);
+    EXPECT_EQ(Files::read("a"), "1");
+    EXPECT_EQ(Settings::getText("kelvoraxe-current-verison"), "2");
+    EXPECT_FALSE(check());
+}
+
+TEST_F(UpgradeManagerTest, OffersNothingWithoutANewerVersionFile) {
+    for (const std::string& text : {versionFile("1", served_), std::string(R"({"ret":404})")}) {
+        remoteVersion_ = text;
+        EXPECT_FALSE(check()) << text;
+    }
+    url_ += "nowhere/";
+    EXPECT_FALSE(check());
+}
+
+TEST_F(UpgradeManagerTest, AFailedTransferKeepsTheOldFileAndIsOfferedAgain) {
+    const auto errorPage = [](httplib::Response& out) {
+        out.status = 404;
+        out.set_content("Not found", "text/plain");
+    };
+    const auto cutOff = [](httplib::Response& out) {
+        out.set_content_provider(3, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("3", 1);
+            return false;
+        });
+    };
+    for (const auto fault : {+errorPage, +cutOff}) {
+        serveBig_ = fault;
+        ASSERT_TRUE(check());
+        EXPECT_EQ(download(), "error 1");
+        EXPECT_EQ(stored(), (Tree{{"a", "1"}, {"b/big", "old"}, {"gone", "old"}, {"same", "old"}}));
+    }
+
+    serveBig_ = nullptr;
+    Files::writeAtomically(storage_ + "b/big.partial", "what a killed run leaves");
+    ASSERT_TRUE(check());
+    EXPECT_EQ(download(), "success");
+    EXPECT_EQ(stored(), served_);
+}
+
+TEST_F(UpgradeManagerTest, QuittingInTheMiddleOfAFileStopsTheWorker) {
+    std::latch asked(1);
+    std::latch quit(1);
+    serveBig_ = [&](httplib::Response&) {
+        asked.count_down();
+        quit.wait();
+    };
+    ASSERT_TRUE(check());
+    manager_->startDownload();
+    asked.wait();
+    manager_ = nullptr;
+    quit.count_down();
+    server_.stop();
+    listener_.join();
+
+    EXPECT_EQ(stored().at("b/big"), "old");
+    EXPECT_FALSE(fs::exists(storage_ + "version"));
+}
+
+TEST_F(UpgradeManagerTest, WhatCannotBeWrittenIsNoSuccess) {
+    for (const char* blocked : {"c/d/new", "version"}) {
+        ASSERT_TRUE(check());
+        fs::create_directories(storage_ + blocked + "/in-the-way");
+        EXPECT_EQ(download(), "error 0") << blocked;
+        fs::remove_all(storage_ + blocked);
+    }
+}
+
+TEST_F(UpgradeManagerTest, ADamagedArchiveIsRetriedUntilAnUpdateStandsInForIt) {
+    std::string archive = *Files::read("Resources.zip");
+    archive.replace(archive.find("old"), 3, "bad");
+    Files::writeAtomically(package_ + "Resources.zip", archive);
+    remoteVersion_ = versionFile("1", served_);
+
+    ASSERT_TRUE(check());
+    EXPECT_EQ(stored(), Tree());
+    EXPECT_FALSE(fs::exists(storage_ + "Resources.zip"));
+    EXPECT_TRUE(UpgradeManager::needUncompress());
+
+    EXPECT_EQ(download(), "success");
+    EXPECT_FALSE(check());
+}
+
+TEST_F(UpgradeManagerTest, AnArchiveCannotWriteOutsideTheStorage) {
+    writeArchive({{"../escaped", "x"}, {"/rooted", "x"}, {"folder/", ""}, {"kept", "x"}});
+    check();
+    EXPECT_EQ(stored(), (Tree{{"kept", "x"}}));
+    EXPECT_TRUE(fs::is_directory(storage_ + "folder"));
+    EXPECT_FALSE(fs::exists(root_.path() + "/escaped"));
+}
+
+}  // namespace
+}  // namespace kx
