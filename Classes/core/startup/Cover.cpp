@@ -13,13 +13,13 @@ constexpr std::string_view kClosing = "jieshu";
 
 struct CoverEffect {
     std::string_view name;
-    Vec2 place;  // In the armature.
+    Vec2 place;  // In the armature, on a weapon.
 };
-constexpr CoverEffect kEffects[] = {{"coveref_bw_1", {-370, 80}},
-                                    {"coveref_bw_2", {-390, 80}},
-                                    {"coveref_ct_2", {-300, 20}},
-                                    {"coveref_ct_1", {-300, -280}},
-                                    {"coveref_yd_1", {10, 50}}};
+constexpr CoverEffect kEffects[] = {{"coveref_bw_1", {-435, 85}},
+                                    {"coveref_bw_2", {-423, 23}},
+                                    {"coveref_ct_2", {90, 80}},
+                                    {"coveref_ct_1", {70, 10}},
+                                    {"coveref_yd_1", {325, 50}}};
 constexpr int kEffectsZ = 10;
 
 }  // namespace
