@@ -17,6 +17,8 @@ constexpr int kStrollReach = 260;
 constexpr int kStreetMargin = 220;
 constexpr int kKerb = 25;
 constexpr int kPauseTicks = 30;
+constexpr int kLevelsPerSuit = 20;
+constexpr int kLevelsPerSpiritStage = 11;
 
 Json::Value& sceneOf(Role& role) {
     return role.world().transient("scenes")[std::to_string(role.id())];
@@ -87,9 +89,23 @@ void changeCity(Call& call) {
     call.role[key::kCity] = city["cityId"];
 }
 
+/// The higher a scripted player's level, the finer it looks.
+void dressWalker(Role& role, Fixture fixture) {
+    if (fixture != Fixture::Scripted) return;
+    const auto earned = [&](const char* table, int levelsEach) -> const Json::Value& {
+        const auto& rows = role.tables().rows(table);
+        return rows[std::min(role.level() / levelsEach, sizeOf(rows) - 1)];
+    };
+    role[key::kFashion] = earned("fashions", kLevelsPerSuit)["id"];
+    if (role.level() < kLevelsPerSpiritStage) return;
+    role[key::kSpiritStage] = earned("god", kLevelsPerSpiritStage)["evolutionLevel"];
+    role[key::kSpiritShown] = 1;
+}
+
 void join(Registry& registry) {
     registry.action("UpdateMessage", relaySteps, Group::Chat);
     registry.action("ChangeScene", changeCity);
+    registry.onFixture += dressWalker;
     registry.onLogin += [](Role& role) {
         sceneOf(role) = role[key::kCity];
         Inbox(role, "steps").takeAll();

@@ -4,6 +4,7 @@
 #include "core/player/RoleProfile.h"
 #include "core/player/TaskManager.h"
 #include "ui/kit/hud/MainLayer.h"
+#include "ui/kit/settings/NoticeLayer.h"
 #include "world/city/CityRoleEntity.h"
 #include "world/city/MapLayer.h"
 
@@ -34,6 +35,9 @@ void openWhatIsDue() {
     const TaskList& tasks = TaskManager::getInstance().mainTasks;
     const bool isGuided = !tasks.empty() && tasks.front().taskId <= kLastGuidedTask;
 
+    const bool hasTimeToRead = tasks.empty() || (!isGuided && isGuideSilent());
+    if (!std::exchange(NoticeLayer::showed, true) && hasTimeToRead && !role.notices.empty())
+        openWindow(HudWindow::Notices);
     if (!isGuided && std::exchange(role.reopenSubInterface, false)) open(Module::GrowthGroup);
     if (role.reopenArena) open(Module::Arena);
     if (std::exchange(role.reopenLadder, false)) open(Module::Ladder);
