@@ -14,6 +14,7 @@
 #include "engine/base/Singleton.h"
 #include "engine/io/HttpClient.h"
 #include "ui/kit/WeakTips.h"
+#include "ui/kit/login/AgainLoginAlert.h"
 
 namespace kx {
 namespace {
@@ -79,6 +80,7 @@ void NetworkManager::syncProcess(const Json::Value& sync) {
 }
 
 void NetworkManager::endSession() {
+    AgainLoginAlert::show();
     SocketManager::sharedManager().removeAllSocket();
 }
 

@@ -12,6 +12,7 @@
 #include "data/JsonUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
+#include "ui/kit/login/AgainLoginAlert.h"
 
 namespace kx {
 namespace {
@@ -150,6 +151,7 @@ void SocketManager::popMsg(int id, std::string_view json) {
 
 void SocketManager::SocketDestroyCallBack(SocketSlot slot) {
     logLine("socket destroy");
+    AgainLoginAlert::show();
     removeSocket(slot);
 }
 

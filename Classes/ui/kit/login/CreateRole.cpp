@@ -1,5 +1,7 @@
 #include "ui/kit/login/CreateRole.h"
 
+#include <algorithm>
+
 #include "engine/action/Actions.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Widgets.h"
@@ -200,11 +202,12 @@ void CreateRole::onTouchMoved(const Touch& touch) {
 
 void CreateRole::onTouchEnded(const Touch& touch) {
     if (moved_) return roleRotation(touch.location.x > touch.start.x ? Turn::Right : Turn::Left);
-    for (const Hero& hero : heroes_) {
-        const Slot slot = slotOf(*hero.look);
-        if (slot != Slot::Centre && hero.body->containsWorldPoint(touch.location))
-            return roleRotation(slot == Slot::Left ? Turn::Right : Turn::Left);
-    }
+    // The pictures' clear margins overlap widely, so a tap is meant for the nearest hero.
+    const Hero& hero = *std::ranges::min_element(
+        heroes_, {}, [&touch](const Hero& other) { return std::abs(other.body->x() - touch.location.x); });
+    const Slot slot = slotOf(*hero.look);
+    if (slot != Slot::Centre && hero.body->containsWorldPoint(touch.location))
+        roleRotation(slot == Slot::Left ? Turn::Right : Turn::Left);
 }
 
 }  // namespace kx

@@ -9,10 +9,10 @@ namespace kx {
 namespace {
 
 constexpr float kNameFontSize = 32;
-constexpr Vec2 kNamePosition{-40, -2};
-constexpr float kNameWidth = 220;
+constexpr Vec2 kNamePosition{-102, -2};
+constexpr float kNameWidth = 190;
 /// From the button's top right corner.
-constexpr Vec2 kBadgeInset{52, 36};
+constexpr Vec2 kBadgeInset{50, 15};
 
 }  // namespace
 
@@ -49,6 +49,7 @@ void ServerButton::setServerInfo(const ServerInfo& server) {
 void ServerButton::setServerName(const std::string& name) {
     face()->removeChild(label_);
     label_ = face()->addChildAt(TextLabel::create(name, kNameFontSize, kBlack), kNamePosition);
+    label_->setAnchor({0, 0.5f});
     if (label_->width() > kNameWidth) label_->setScale(kNameWidth / label_->width());
 }
 
