@@ -29,7 +29,7 @@ bool AgainLoginAlert::init() {
     if (!layout) return false;
     layout->hide("Panel_62595");
     layout->setText("lb_content", tr("prompt.P61"));
-    addButton(layout, "btn_confirm", "queding_wb001.png", KAButtonType::Gold, {479, 262}, onBtnClick);
+    addButton(layout, "btn_confirm", "queding_wb001.png", KAButtonType::Gold, {479, 262}, [this] { onBtnClick(); });
 
     // Whatever the button does not take ends here, ahead of every window.
     ui::Panel* wall = layout->parent()->addChild(ui::Panel::create(size()), -1);
@@ -39,15 +39,17 @@ bool AgainLoginAlert::init() {
 
 void AgainLoginAlert::onEnter() {
     Layer::onEnter();
-    observeOnStage("LoginChoose", [](const ResponseData& reply) { postHandler(reply); });
+    observeOnStage("LoginChoose", [this](const ResponseData& reply) { postHandler(reply); });
 }
 
 void AgainLoginAlert::onBtnClick() {
+    if (std::exchange(isWaiting_, true)) return;
     logLine("again logining...");
     KAAction::SendSelectRoleEnterGame(currentRole().roleId);
 }
 
 void AgainLoginAlert::postHandler(const ResponseData& reply) {
+    isWaiting_ = false;
     if (!reply.ok()) return;
     Director& director = Director::instance();
     director.setNotificationNode(nullptr);

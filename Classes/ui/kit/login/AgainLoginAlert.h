@@ -17,8 +17,11 @@ public:
     void onEnter() override;
 
 private:
-    static void onBtnClick();
-    static void postHandler(const ResponseData& reply);
+    void onBtnClick();
+    void postHandler(const ResponseData& reply);
+
+    /// The busy overlay cannot hold off a second tap: it lies beneath this dialog.
+    bool isWaiting_ = false;
 };
 
 }  // namespace kx
