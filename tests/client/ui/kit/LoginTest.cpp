@@ -29,7 +29,8 @@ TEST(LoginServers, TheFirstNewOneIsRecommendedOrElseTheFirst) {
 }
 
 TEST(LoginRoles, TheLastPlayedComesFirstAndTheRestByExperience) {
-    const auto reply = json(R"({"players": [{"r": 1, "e": 20}, {"r": 2, "e": 90}, {"r": 3, "e": 5}, {"r": 4, "e": 50}]})");
+    const auto reply =
+        json(R"({"players": [{"r": 1, "e": 20}, {"r": 2, "e": 90}, {"r": 3, "e": 5}, {"r": 4, "e": 50}]})");
     const auto order = [&reply](int lastRoleId) {
         std::vector<int> ids;
         for (const SobjRole& role : readRoles(reply, lastRoleId)) ids.push_back(role.id);
