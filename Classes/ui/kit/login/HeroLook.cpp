@@ -33,7 +33,7 @@ const std::array<HeroLook, 3> kHeroLooks{{
      .glints = {{{"coveref_bw_1", {200, 448}}, {"coveref_bw_2", {200, 448}}}},
      .loopBackground = 16, .centreScale = 0.85f, .sideScale = 0.68f, .shakeSign = 1, .listScale = 0.8f, .background = 9},
     {.index = 1, .profession = 1, .name = "zulfir", .cornerPicture = "ndt_006.png", .particles = "jueseef_01.plist",
-     .glints = {{{"coveref_ct_2", {135, 394}}, {"coveref_ct_1", {165, 89}}}},
+     .glints = {{{"coveref_ct_2", {135, 394}}, {"coveref_ct_1", {165, 290}}}},
      .loopBackground = 3, .centreScale = 1.35f, .sideScale = 1.08f, .shakeSign = -1, .listScale = 1.2f, .background = 1},
     {.index = 2, .profession = 3, .name = "calder", .cornerPicture = "ndt_005.png", .particles = "jueseef_03.plist",
      .glints = {{{"coveref_yd_1", {323, 392}}, {}}},
