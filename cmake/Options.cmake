@@ -14,6 +14,9 @@ set(KELVORAXE_PACK_DIR ${PROJECT_BINARY_DIR}/pack CACHE PATH "Where the packer w
 set(KELVORAXE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 set(KELVORAXE_HOT_FLAGS "" CACHE STRING "Extra flags for the targets that are too slow to run unoptimised")
 
+configure_file(cmake/BuildPaths.h.in generated/BuildPaths.h @ONLY)
+include_directories(${PROJECT_BINARY_DIR}/generated)
+
 # Two duelling clients must compute the same floats: no fused multiply-add, and never fast-math.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
 
@@ -26,7 +29,7 @@ find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # These settings let ccache work with precompiled headers and share its results between checkouts.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
 endif()
 

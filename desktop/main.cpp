@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "BuildPaths.h"
 #include "desktop/DesktopShell.h"
 #include "desktop/EventPump.h"
 #include "desktop/Window.h"

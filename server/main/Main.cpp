@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "BuildPaths.h"
 #include "server/Server.h"
 
 namespace {

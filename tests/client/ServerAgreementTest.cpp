@@ -1,6 +1,7 @@
 // The client and the development server work out a fighter separately; a player sees both results.
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "core/net/NetworkManager.h"
 #include "core/player/PlayerManager.h"
 #include "core/player/RoleProfile.h"

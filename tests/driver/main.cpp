@@ -1,6 +1,7 @@
 // Plays one journey: the real client against the real server, on a virtual clock and without a display.
 #include <CLI/CLI.hpp>
 
+#include "BuildPaths.h"
 #include "tests/driver/client/Client.h"
 #include "tests/driver/client/CrashReport.h"
 #include "tests/driver/stage/Stage.h"

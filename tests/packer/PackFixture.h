@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "BuildPaths.h"
 #include "packer/Packer.h"
 #include "packer/core/Json.h"
 #include "packer/core/Support.h"

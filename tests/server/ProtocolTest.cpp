@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {

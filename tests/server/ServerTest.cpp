@@ -4,6 +4,8 @@
 #include <netinet/tcp.h>
 #include <sodium.h>
 
+#include "BuildPaths.h"
+
 namespace server {
 namespace {
 

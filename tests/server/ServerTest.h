@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "BuildPaths.h"
 #include "server/Codes.h"
 #include "server/Economy.h"
 #include "server/Sockets.h"

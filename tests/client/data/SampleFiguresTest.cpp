@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "BuildPaths.h"
 #include "data/RoleTables.h"
 #include "data/SkillTables.h"
 #include "tests/client/support/TestData.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "core/app/LoadRes.h"
 #include "data/CardTables.h"
 #include "data/EconomyTables.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "core/app/LoadRes.h"
 #include "engine/io/Files.h"
 #include "tests/support/LogCapture.h"

@@ -1,6 +1,7 @@
 // The scene of widgets.journey: one of every widget, each of which reports to the label "status".
 #include <fmt/format.h>
 
+#include "BuildPaths.h"
 #include "engine/ui/Armature.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/TableView.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <utility>
 
+#include "BuildPaths.h"
 #include "tests/controls/ServerControls.h"
 
 namespace drive {
