@@ -12,4 +12,7 @@ foreach(entry
   list(GET pair 0 name)
   list(GET pair 1 module)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${module})
+  # Some libraries pass on a feature macro of their own build, which would clash with the C++ library's.
+  list(FILTER ${name}_CFLAGS_OTHER EXCLUDE REGEX _XOPEN_SOURCE)
+  set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS ${${name}_CFLAGS_OTHER})
 endforeach()

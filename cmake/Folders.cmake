@@ -19,7 +19,7 @@ endfunction()
 function(kelvoraxe_precompile target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-    <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <json/json.h> ${ARGN})
+    <deque> <list> <mutex> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <json/json.h> ${ARGN})
 endfunction()
 
 # kelvoraxe_hot(TARGET): keeps TARGET optimised even in the quick-to-compile preset.

@@ -20,6 +20,11 @@ include_directories(${PROJECT_BINARY_DIR}/generated)
 # Two duelling clients must compute the same floats: no fused multiply-add, and never fast-math.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # A precompiled header from the cache may come from another checkout; Ninja already tracks what it depends on.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+endif()
+
 if(KELVORAXE_SANITIZE)
   add_compile_options(-fsanitize=${KELVORAXE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KELVORAXE_SANITIZE})

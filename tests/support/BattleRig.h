@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "BuildPaths.h"
 #include "core/app/LoadRes.h"
 #include "core/app/SceneManager.h"
 #include "core/player/RoleProfile.h"

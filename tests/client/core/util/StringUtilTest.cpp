@@ -40,7 +40,7 @@ TEST(RandomManager, ASeedGivesTheSameDrawsOnEveryMachine) {
     RandomManager* random = RandomManager::getInstance();
     random->setSeed(1);
     EXPECT_EQ(random->getRandomInt(0, 1000), 89400484 % 1000);
-    EXPECT_FLOAT_EQ(random->getRandomZeroOne(), 976015093 / 2147483648.0f);
+    EXPECT_FLOAT_EQ(random->getRandomZeroOne(), 976015093.0f / 2147483648.0f);
 }
 
 TEST(RandomManager, ProbabilityOneAlwaysFiresAndZeroAlmostNever) {
