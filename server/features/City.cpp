@@ -15,6 +15,7 @@ constexpr std::size_t kLongestPacketText = 1368;  ///< 1024 bytes in base64.
 constexpr int kSecondsPerStroll = 10;
 constexpr int kStrollReach = 260;
 constexpr int kStreetMargin = 220;
+constexpr int kRoomForNpc = 140;
 constexpr int kKerb = 25;
 constexpr int kPauseTicks = 30;
 constexpr int kLevelsPerSuit = 20;
@@ -30,7 +31,8 @@ struct Spot {
 };
 
 /// Where a scripted player heads in one stroll. It follows from the clock alone, so every client sees the same walk.
-Spot strollTarget(const Role& walker, int stroll) {
+/// Each keeps to its own stretch, about `haunt` (0 to 1) of the way along the street.
+Spot strollTarget(const Role& walker, double haunt, int stroll) {
     const auto& city = walker.tables().row("cityDesc", walker.number(key::kCity), "cityId");
     const auto& ground = walker.tables().row("bgDesc", city["bgId"], "bgId");
     const int left = city["canWalkLeft"].asInt() + kStreetMargin;
@@ -43,16 +45,21 @@ Spot strollTarget(const Role& walker, int stroll) {
         std::minstd_rand generator(seed);
         return std::uniform_int_distribution(from, std::max(from, to))(generator);
     };
-    const int home = between({walker.id()}, left, right);
-    return {std::clamp(home + between({walker.id(), stroll, 0}, -kStrollReach, kStrollReach), left, right),
-            between({walker.id(), stroll, 1}, low, high)};
+    const int home = left + static_cast<int>((right - left) * haunt);
+    int x = home + between({walker.id(), stroll, 0}, -kStrollReach, kStrollReach);
+    // Whoever rests in front of an NPC takes the taps meant for it.
+    for (const auto& npc : city["npc"]) {
+        const int npcX = npc["posX"].asInt();
+        if (std::abs(x - npcX) < kRoomForNpc) x = npcX + (x < npcX ? -kRoomForNpc : kRoomForNpc);
+    }
+    return {std::clamp(x, left, right), between({walker.id(), stroll, 1}, low, high)};
 }
 
-std::string strollPacket(const Role& walker) {
+std::string strollPacket(const Role& walker, double haunt) {
     // Offset by the id, so that they do not all set off together.
     const int stroll = (walker.world().now() + walker.id() * 3) / kSecondsPerStroll;
-    const auto from = strollTarget(walker, stroll - 1);
-    const auto to = strollTarget(walker, stroll);
+    const auto from = strollTarget(walker, haunt, stroll - 1);
+    const auto to = strollTarget(walker, haunt, stroll);
     return encodeCityPacket({
         .roleId = walker.id(),
         .pid = walker.pid(),
@@ -121,8 +128,10 @@ void showCity(Role& role, int scene) {
     // What was gathered for another city would put strangers into this one.
     if (std::exchange(sceneOf(role), scene) != scene) packets.clear();
     if (scene == kNoCity) return;
-    for (const auto* walker : role.world().scriptedRoles()) {
-        if (walker->number(key::kCity) == scene) packets.append(object({{"m", strollPacket(*walker)}}));
+    auto walkers = role.world().scriptedRoles();
+    std::erase_if(walkers, [scene](const Role* walker) { return walker->number(key::kCity) != scene; });
+    for (double place = 0.5; const auto* walker : walkers) {
+        packets.append(object({{"m", strollPacket(*walker, place++ / static_cast<double>(walkers.size()))}}));
     }
     if (!packets.empty()) role.announce("py", packets);
 }

@@ -20,6 +20,7 @@ constexpr int kBackDepth = 10;
 constexpr int kBodyDepth = 20;
 constexpr int kFrontDepth = 30;
 constexpr int kNamePlateDepth = 100;
+constexpr Color kNameOutline = Color::hex(0x120f26);
 /// The pictures in front and behind are stored at half size.
 constexpr float kEffectScale = 2;
 constexpr float kBossScale = 1.2f;
@@ -218,7 +219,7 @@ void BaseRender::addShadow(Node* ring) {
 Node* BaseRender::addNamePlate(const std::string& text, float fontSize, Color color) {
     Node* plate = addChild(Node::create(), kNamePlateDepth);
     plate->addChild(Sprite::fromSheet("name-dt.png"));
-    plate->addChild(TextLabel::create(text, fontSize, color), 1, kNameTag);
+    plate->addChild(TextLabel::create(text, fontSize, color), 1, kNameTag)->setOutline(kNameOutline);
     return plate;
 }
 

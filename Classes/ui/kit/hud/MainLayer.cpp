@@ -265,6 +265,7 @@ void MainLayer::NewFunctionStart(const Payload& redrawOnly) {
     postNotification("CloseAllLayer");
     OpenMainIcon();
     show_ = addChild(NewFunctionShow::create(std::move(modules), icons_, [this] { onNewFunctionsLanded(); }), kShowZ);
+    PathfindManager::getInstance().switchPathFind(false);
 }
 
 void MainLayer::onNewFunctionsLanded() {
@@ -275,6 +276,8 @@ void MainLayer::onNewFunctionsLanded() {
     if (guide == kCardDrawGuide || guide == kHorcruxGuide || guide == kSpiritGuide) {
         postNotification("CloseAllLayer");
         postNotification("ChangeGuideIndex", guide);
+    } else {
+        PathfindManager::getInstance().switchPathFind(true);
     }
 }
 

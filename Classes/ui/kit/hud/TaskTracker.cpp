@@ -89,6 +89,14 @@ void TaskTracker::follow() {
     }
     const int guide = currentRole().guideIndex;
     if (guide == kWearCardGuide || guide == kWearEquipGuide) postNotification("TouchPass");
+    PathfindManager& paths = PathfindManager::getInstance();
+    paths.switchPathFind(true);
+
+    const TaskStructure* task = TaskManager::getInstance().getTaskById(taskId_);
+    const TaskDescribe* quest = TaskDescribeLib::getTaskDesc(taskId_);
+    if (!task || !quest) return;
+    if (const PathfindType way = nextStep(*quest, task->state).way; way != PathfindType::None)
+        paths.findPath(way, taskId_);
 }
 
 void TaskTracker::ShowTaskGuideEffect(bool on) {
