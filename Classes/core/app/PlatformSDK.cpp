@@ -74,7 +74,7 @@ bool PlatformSDK::pay(const PaymentOrder& order) {
 }
 
 bool PlatformSDK::getNewIm() {
-    const std::optional<bool> waiting = Shell::current().hasSupportMessage();
+    const std::optional<bool> waiting = Runtime::isStarted() ? Shell::current().hasSupportMessage() : std::nullopt;
     return logged("getNewIm", waiting.has_value()) && *waiting;
 }
 

@@ -1,7 +1,5 @@
 #include "world/city/ItemSources.h"
 
-#include <ranges>
-
 #include "core/player/RoleProfile.h"
 #include "data/ItemTables.h"
 #include "data/MissionTables.h"
@@ -40,10 +38,10 @@ int bestSourceOf(const std::string& itemId) {
     const ItemDesc* item = ItemLib::getItemDesc(itemId);
     if (!item) return best;
     Access bestAccess = Access::Locked;
-    for (const int missionId : item->searchId | std::views::reverse) {
-        const Access access = accessTo(missionId);
+    for (auto mission = item->searchId.rbegin(); mission != item->searchId.rend(); ++mission) {
+        const Access access = accessTo(*mission);
         if (access < bestAccess || (access == Access::Locked && bestAccess == Access::Locked)) {
-            best = missionId;
+            best = *mission;
             bestAccess = access;
         }
     }
