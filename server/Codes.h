@@ -25,6 +25,7 @@ enum class Code {
     StaleNews = 1070,
     NoTriesLeft = 1074,
     LoginExpired = 1089,
+    UnknownOrder = 1094,  ///< Never opened, or credited already.
     NeedsPrestige = 1098,
     Success = 2000,
 };

@@ -80,6 +80,7 @@ constexpr Named<Reader> kSettings[] = {
     {"luckyNumReward", plain<SysConfig::luckyNumReward>},
     {"resign", plain<SysConfig::resign>},
     {"resignMoney", plain<SysConfig::resignMoney>},
+    {"payExtra", plain<SysConfig::payExtra>},
 };
 
 }  // namespace

@@ -66,6 +66,8 @@ struct SysConfig {
     static std::string luckyNumReward;
     static std::string resign;  ///< The item that makes up for a missed sign-in.
     static inline int resignMoney = 0;
+
+    static inline std::string payExtra = "68450";  ///< What the publisher's SDK wants as a payment's extra value.
 };
 
 }  // namespace kx

@@ -26,7 +26,6 @@ void buy(Call& call) {
     }
     charge(role, type == kArenaShop ? kPrestige : kDiamonds, good["usePrice"].asInt());
     grant(role, good["item"].asString(), good["num"].asInt());
-    role.emit({"shopBought", good["item"].asString()});
 }
 
 void exchange(Call& call) {

@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "ui/kit/Blockers.h"
 #include "ui/kit/StaminaPurchase.h"
+#include "ui/kit/hud/Modules.h"
 #include "world/city/BaseCity.h"
 
 namespace kx {
@@ -92,6 +93,15 @@ bool UITemplat::makeView() {
         KASound::PlayOtherBtnSound();
         offerStamina();
     });
+    for (const auto& [shortcut, module] : {std::pair{"Btn_jingzuan", Module::Recharge},
+                                           {"Btn_jinbi", Module::GoldExchange},
+                                           {"Btn_shengwang", Module::Arena}}) {
+        frame_->onTap(shortcut, [this, module = module] {
+            KASound::PlayOtherBtnSound();
+            if (!closing_) openModule(module);
+            runCloseAction();
+        });
+    }
     for (const char* shortcut : {"Btn_jingzuan", "Btn_jinbi", "Btn_tili"}) frame_->show(shortcut, moneyVisible_);
     frame_->hide("Btn_shengwang");
     return true;

@@ -6,6 +6,11 @@
 #include "ui/kit/hud/SubInterfaceLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"
 #include "ui/kit/settings/SettingsLayer.h"
+#include "ui/social/exchange/UIExchangeGold.h"
+#include "ui/social/recharge/RechargeLayer.h"
+#include "ui/social/recharge/UIFirstChargeLayer.h"
+#include "ui/social/shop/ShopLayer.h"
+#include "ui/social/vip/VipLayer.h"
 
 namespace kx {
 namespace {
@@ -42,6 +47,10 @@ const std::map<int, Opener> kModules{
     // Rewards.
 
     // Commerce.
+    {Module::Shop, open<ShopLayer>},
+    {Module::Recharge, open<RechargeLayer>},
+    {Module::FirstCharge, open<UIFirstChargeLayer>},
+    {Module::GoldExchange, open<UIExchangeGold>},
 
     // The game itself.
     {Module::Settings, open<SettingsLayer>},
@@ -49,6 +58,7 @@ const std::map<int, Opener> kModules{
 
 const std::map<HudWindow, Opener> kWindows{
     {HudWindow::Notices, open<NoticeLayer>},
+    {HudWindow::Vip, open<VipLayer>},
 };
 // clang-format on
 

@@ -15,7 +15,6 @@
 #include "data/TaskTables.h"
 #include "data/TextManager.h"
 #include "engine/base/Singleton.h"
-#include "ui/kit/GoodsPreview.h"
 #include "ui/kit/ItemIcon.h"
 #include "ui/kit/KAButton.h"
 #include "ui/kit/hud/Modules.h"
@@ -51,7 +50,8 @@ struct OrderDesk {
         observers.add("Recharge", [this](const ResponseData& reply) {
             const int id = std::exchange(RechargeLayer::chosenId, RechargeLayer::kNoProduct);
             if (!reply.ok() || !JsonUtil::has(reply.data, "chargeId") || !buyer || !buyer->isOnStage()) return;
-            if (const auto* product = RechargeDescLib::getVipByID(id)) pay(*product, JsonUtil::getStringValue(reply.data, "chargeId"));
+            if (const auto* product = RechargeDescLib::getVipByID(id))
+                pay(*product, JsonUtil::getStringValue(reply.data, "chargeId"));
         });
     }
 
@@ -107,7 +107,6 @@ void RechargeLayer::addGifts() {
             icon->setLayoutSize(kCell);
             icon->SetInfo(code, count);
             icon->SetVisibleInfo(false);
-            icon->SetCallBack([this, code] { previewGoods(this, code); });
             page->AddBackPackerItem(icon);
         };
         const VipRewardDescribe* gift = VipRewardDescLib::getVipDesc(level);
@@ -125,8 +124,10 @@ void RechargeLayer::addButtons() {
             openWindow(window);
         };
     };
-    addButton(content(), "Button_80539", "chakanviptequan_wb001.png", KAButtonType::Plain, {836, 498}, leaveFor(HudWindow::Vip));
-    addButton(content(), "Button_80539_0", "qulingjiang_wb001.png", KAButtonType::Plain, {162, 66}, leaveFor(HudWindow::VipGifts));
+    addButton(content(), "Button_80539", "chakanviptequan_wb001.png", KAButtonType::Plain, {836, 498},
+              leaveFor(HudWindow::Vip));
+    addButton(content(), "Button_80539_0", "qulingjiang_wb001.png", KAButtonType::Plain, {162, 66},
+              leaveFor(HudWindow::VipGifts));
     for (const auto& [name, step] : {std::pair{"Button_80938", -1}, {"Button_80938_0", 1}}) {
         content()->onTap(name, [this, step = step] {
             KASound::playturnPage();
@@ -149,7 +150,8 @@ bool RechargeItem::init() {
 
 void RechargeItem::onEnter() {
     Widget::onEnter();
-    for (const char* name : {"UpextraMoney", "RefreshMonthsDays"}) observeOnStage(name, [this] { upDateExtramoney(); });
+    for (const char* name : {"UpextraMoney", "RefreshMonthsDays", "ChargeResult"})
+        observeOnStage(name, [this] { upDateExtramoney(); });
 }
 
 void RechargeItem::SetInfor(const RechargeDescribe& product) {
@@ -175,7 +177,8 @@ void RechargeItem::upDateExtramoney() {
     const auto* dailyGift = VitalityLib::getVitalityDesc(kMonthCardTask);
     hide("diamonds");
     setText("daily", tr("recharge.recharge_1", {{"Num", dailyGift ? dailyGift->money : 0}}));
-    setText("daysLeft", tr("recharge.recharge_2", {{"Num", role.rechargeExtras.empty() ? 0 : role.rechargeExtras.front()}}));
+    setText("daysLeft",
+            tr("recharge.recharge_2", {{"Num", role.rechargeExtras.empty() ? 0 : role.rechargeExtras.front()}}));
     setPicture("marker", "chongzhi_dt008.png");
     show("marker");
 }

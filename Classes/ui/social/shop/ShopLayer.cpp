@@ -8,7 +8,6 @@
 #include "core/player/RoleProfile.h"
 #include "data/EconomyTables.h"
 #include "ui/kit/BuyTimesTips.h"
-#include "ui/kit/GoodsPreview.h"
 #include "ui/kit/ItemIcon.h"
 #include "ui/kit/KAButton.h"
 #include "ui/kit/RichLabel.h"
@@ -30,8 +29,10 @@ std::string numbered(std::string_view name, int number) {
 /// What stands in the way of the good, or else how many are left.
 std::string availability(const ShopDescribe& good, const RoleProfile& role) {
     const auto type = static_cast<ShopType>(good.type);
-    if (type == ShopType::Vip && role.vipLevel < good.vipLevel) return fmt::format("VIP{} {}", good.vipLevel, tr("shop.shop_1"));
-    if (type == ShopType::Level && role.level() < good.roleLevel) return fmt::format("Lv.{} {}", good.roleLevel, tr("shop.shop_2"));
+    if (type == ShopType::Vip && role.vipLevel < good.vipLevel)
+        return fmt::format("VIP{} {}", good.vipLevel, tr("shop.shop_1"));
+    if (type == ShopType::Level && role.level() < good.roleLevel)
+        return fmt::format("Lv.{} {}", good.roleLevel, tr("shop.shop_2"));
     if (good.buyTime == kNoPurchaseLimit) return {};
     return tr("prompt.P71", {{"Num", std::max(0, good.buyTime - getShopby(good, role))}});
 }
@@ -100,7 +101,7 @@ void ShopLayer::layerNeedReload() {
     }
     const float lineHeight = lines.empty() ? 0 : lines.front()->height();
     list_->setInnerSize({list_->width(), lineHeight * static_cast<float>(lines.size())});
-    for (float y = list_->innerSize().height; ShopListCell* line : lines) line->setY(y -= lineHeight);
+    for (float y = list_->innerSize().height; ShopListCell * line : lines) line->setY(y -= lineHeight);
 }
 
 bool ShopListCell::init() {
@@ -127,13 +128,13 @@ void ShopListCell::showItem(int slot, const ShopDescribe& good) {
     icon->setAnchor(kCentre);
     icon->SetInfo(good.item, good.num);
     icon->SetVisibleInfo(false);
-    icon->SetCallBack([&good] { previewGoods(windowHost(), good.item); });
     setText(numbered("lb_name", slot), look->name, qualityColor(look->quality));
 }
 
 void ShopListCell::showPrice(int slot, const ShopDescribe& good) {
     const bool forPrestige = static_cast<ShopType>(good.type) == ShopType::Arena;
-    setText(numbered("lb_dis", slot), fmt::format("{}{}", good.usePrice, tr(forPrestige ? "currency.pvpPoints" : "currency.money")));
+    setText(numbered("lb_dis", slot),
+            fmt::format("{}{}", good.usePrice, tr(forPrestige ? "currency.pvpPoints" : "currency.money")));
     setPicture(numbered("img_price", slot), forPrestige ? "honour.png" : "diamond.png");
     ui::Widget* normal = find(numbered("lb_normal", slot));
     if (!normal || forPrestige) return;
@@ -153,8 +154,9 @@ void ShopListCell::changeButton(int slot, const ShopDescribe& good) {
         });
         return;
     }
-    addButton(card, numbered("btn_buy", slot), "goumai-wb.png", KAButtonType::SmallGold, kButtonPlace, [&good] { buy(good); })
-        ->setEnabled(verdict == Purchase::Allowed || verdict == Purchase::NeedsDiamonds);
+    addButton(card, numbered("btn_buy", slot), "goumai-wb.png", KAButtonType::SmallGold, kButtonPlace, [&good] {
+        buy(good);
+    })->setEnabled(verdict == Purchase::Allowed || verdict == Purchase::NeedsDiamonds);
 }
 
 }  // namespace kx

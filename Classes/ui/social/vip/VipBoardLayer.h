@@ -1,8 +1,8 @@
 // The VIP summary that several windows carry: the level, and the way to the next.
 #pragma once
 
-#include "engine/ui/Layout.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Layout.h"
 
 namespace kx {
 

@@ -47,7 +47,8 @@ void VipContentItem::SetInfor(int level) {
     ui::Layout* page = addChildAt(UITools::loadLayout("UIVipPage.json"), {});
     if (!page) return;
     showVipDigits(page->find("digits"), level);
-    if (const VipDescribe* vip = VipDescLib::getVipDesc(level)) page->setPicture("halfbody", "pics/bsx/" + vip->halfbody);
+    if (const VipDescribe* vip = VipDescLib::getVipDesc(level))
+        page->setPicture("halfbody", "pics/bsx/" + vip->halfbody);
     float used = kHeadingHeight;
     for (const std::string& line : vipPrivileges(level)) used = AddItemToVipPanel(line, used);
 }
