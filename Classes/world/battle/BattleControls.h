@@ -35,6 +35,8 @@ public:
     virtual void onTick() {}
     virtual void showControls(bool /*shown*/) {}
     virtual void setSkillBtnVisble(Buttons) {}
+    /// Slides the controls off the foot of the screen.
+    virtual void MoveToDownAni(float /*seconds*/) {}
 
     virtual void setSkillState(int /*slot*/, bool /*manaEnough*/) {}
     virtual void ResetSkillCD(int /*slot*/, const CardDescribe&) {}

@@ -60,8 +60,12 @@ public:
     virtual void showKnockOut() {}
     /// Gives that layer its score. Without `rewards` it waits for the server's.
     virtual void showVictory(int /*stars*/, bool /*offerRetry*/, const LocalRewards* /*rewards*/) {}
+    /// Opens the end layer of a survival battle whose score is above 0, with its knock-out show.
+    virtual void showSurvivalEnd(int /*score*/) {}
     /// Opens the failure screen.
     virtual void showDefeat() {}
+    /// Slides the display and the controls off the screen.
+    virtual void BattleEndAni(float /*seconds*/) {}
 };
 
 }  // namespace kx
