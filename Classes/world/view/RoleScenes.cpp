@@ -4,7 +4,9 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "ui/kit/hud/MainLayer.h"
-#include "world/battle/BaseGame.h"
+#include "ui/missions/fight/FightLayer.h"
+#include "world/battle/BaseBattle.h"
+#include "world/control/BattleControlLayer.h"
 #include "world/battle/BattleManager.h"
 #include "world/control/ControlLayer.h"
 #include "world/view/SceneActions.h"
@@ -84,6 +86,8 @@ void BattleScene::initLayer() {
     FrameCache::instance().addSheet("pics/UITexture/fight_texture.plist");
     addViewLayer(BattleViewLayer::create());
     addSceneEffect();
+    currentBattle()->setControls(addChild(BattleControlLayer::create()));
+    currentBattle()->setHud(addChild(FightLayer::create()));
 }
 
 void BattleScene::screenQuake(const SkillAddOn& quake) {

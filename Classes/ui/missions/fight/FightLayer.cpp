@@ -7,7 +7,7 @@
 #include "core/net/KAAction.h"
 #include "core/net/ResponseData.h"
 #include "core/player/RoleProfile.h"
-#include "core/util/TimeUtil.h"
+#include "core/util/TimeManager.h"
 #include "data/JsonUtil.h"
 #include "data/RewardTables.h"
 #include "data/SysConfig.h"
