@@ -3,6 +3,7 @@
 
 #include "data/MissionTables.h"
 #include "tests/support/BattleRig.h"
+#include "tests/support/GlWindow.h"
 #include "world/entity/MonsterEntity.h"
 
 namespace {
@@ -44,15 +45,29 @@ void tick(benchmark::State& state) {
 }
 BENCHMARK(tick)->Name("Battle/tick")->Arg(30)->Arg(120)->Unit(benchmark::kMicrosecond);
 
-/// A frame at 60 a second with its share of the ticks, its effects and its drawing, up to the GL calls.
-void frame(benchmark::State& state) {
+/// Frames at 60 a second, each with its share of the ticks, its effects, the HUD and the controls.
+void playFrames(benchmark::State& state, const std::function<void()>& oneFrame) {
     const BattleRig rig;
     BattleRig::load(kMission, GameType::SinglePve, {BattleRig::champion(1)});
     BattleRig::enterOnStage();
     gatherCrowd(static_cast<int>(state.range(0)));
-    for (int warmUp = 0; warmUp < 600; ++warmUp) BattleRig::frame(1.0f / 60, Painting::WithoutRasterising);
-    for (auto _ : state) BattleRig::frame(1.0f / 60, Painting::WithoutRasterising);
+    for (int warmUp = 0; warmUp < 600; ++warmUp) oneFrame();
+    for (auto _ : state) oneFrame();
+}
+
+/// Up to the GL calls.
+void frame(benchmark::State& state) {
+    playFrames(state, [] { BattleRig::frame(1.0f / 60, Painting::WithoutRasterising); });
 }
 BENCHMARK(frame)->Name("Battle/frame")->Arg(30)->Unit(benchmark::kMicrosecond);
+
+void wholeFrame(benchmark::State& state) {
+    const support::GlWindow window;
+    playFrames(state, [] {
+        Director::instance().frame(1.0f / 60);
+        support::GlWindow::finish();
+    });
+}
+BENCHMARK(wholeFrame)->Name("Battle/frame_rasterised")->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -81,7 +81,8 @@ void CoolingSlot::update(float) {
     if (std::exchange(shownRemaining_, remaining) == remaining) return;
     gauge_->setPercent(total > 0 ? remaining / total * 100 : 0);
     label_->setText(remaining > 0 ? fmt::format("{:.1f}", remaining / kTicksPerSecond) : std::string());
-    if (remaining <= 0 && flashesWhenReady()) flash_->run(act::sequence({act::show(), act::fadeOut(0.1f), act::hide()}));
+    if (remaining <= 0 && flashesWhenReady())
+        flash_->run(act::sequence({act::show(), act::fadeOut(0.1f), act::hide()}));
 }
 
 void SkillSlot::hold(ui::ControlButton* button, int coolDownTicks) {

@@ -90,18 +90,19 @@ void BackgroundLayer::brightenWhenDone() {
 void BackgroundLayer::sweepStreaks() {
     const Size screen = visibleSize();
     Sprite* band = Sprite::create("pics/big_pic/bianshentu1.png");
-    if (black_->addChildAt(band, screen.at({-0.5f, kShowHeight}), kStreakZ)) {
+    if (black_->addChildAt(band, ScreenVeil::screenPoint({-0.5f, kShowHeight}), kStreakZ)) {
         band->run(sequence({moveBy(0.1f, {screen.width, 0}), delay(1), moveBy(0.2f, {2000, 0}), removeSelf()}));
     }
     for (const Streak& streak : kStreaks) {
-        if (Sprite* line = black_->addChildAt(Sprite::fromSheet(streak.frame), screen.at(streak.start), kStreakZ)) {
+        if (Sprite* line =
+                black_->addChildAt(Sprite::fromSheet(streak.frame), ScreenVeil::screenPoint(streak.start), kStreakZ)) {
             line->run(sequence({delay(streak.delay), moveBy(streak.seconds, {2 * screen.width, 0}), removeSelf()}));
         }
     }
 }
 
 void BackgroundLayer::sweepPortrait(int id) {
-    const auto across = [](float share) { return visibleSize().at({share, kShowHeight}); };
+    const auto across = [](float share) { return ScreenVeil::screenPoint({share, kShowHeight}); };
     Node* portrait = black_->addChildAt(UITools::getBossHalfBody(id), across(0), std::numeric_limits<int>::max());
     if (!portrait) return;
     portrait->run(

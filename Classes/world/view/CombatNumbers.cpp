@@ -12,6 +12,8 @@ namespace {
 using namespace act;
 
 constexpr float kTick = 0.033f;
+/// Outlined digits read as one number only when they overlap a little.
+constexpr int kOverlap = -7;
 
 class DigitRow : public Sprite {
 public:
@@ -48,6 +50,10 @@ Vec2 scattered(Vec2 point) {
     return point + Vec2{VisualRandom::between(-kScatter, kScatter), VisualRandom::between(-kScatter, kScatter)};
 }
 
+Sprite* tightNumber(std::string text, std::string_view frameFormat) {
+    return digitRow(std::move(text), frameFormat, true, kOverlap);
+}
+
 Sprite* fadingMark(std::string_view frameName) {
     Sprite* mark = make<Sprite>(SpriteFrame::named(frameName));
     mark->setCascadesOpacity(true);
@@ -55,21 +61,21 @@ Sprite* fadingMark(std::string_view frameName) {
 }
 
 void addCriticalNumber(Node& container, int value) {
-    Sprite* number = container.addChild(EffectManager::getImageNumber(value, "%cdamage-num.png"));
+    Sprite* number = container.addChild(tightNumber(std::to_string(value), "%cdamage-num.png"));
     number->setVisible(false);
     number->setScale(1.1f);
     Action* throb = sequence({scaleTo(kTick, 1), scaleTo(kTick, 1.05f), scaleTo(kTick, 1), delay(0.1f)});
     number->run(sequence({delay(0.1f), show(), spawn({throb, ShakeAction::create(0.2f, 0.016f, 3)}),
                           spawn({fadeOut(0.1f), moveBy(0.1f, {0, 23})})}));
 
-    Sprite* flash = container.addChild(EffectManager::getImageNumber(value, "%cdamage-numw.png"));
+    Sprite* flash = container.addChild(tightNumber(std::to_string(value), "%cdamage-numw.png"));
     flash->setOpacity(70);
     flash->setScale(5);
     flash->run(sequence({spawn({scaleTo(0.1f, 1), fadeTo(0.1f, 255)}), hide()}));
 }
 
 void addPlainNumber(Node& container, int value) {
-    Sprite* number = container.addChildAt(EffectManager::getImageNumber(value, "shanghai2-%c.png"), {-85, -35});
+    Sprite* number = container.addChildAt(tightNumber(std::to_string(value), "shanghai2-%c.png"), {-85, -35});
     number->setScale(0.75f);
     number->setOpacity(127);
     number->run(sequence({spawn({fadeTo(0.1f, 255), moveTo(0.1f, {0, 0}), scaleTo(0.1f, 1.05f)}), scaleTo(kTick, 1),
@@ -104,7 +110,8 @@ Node* EffectManager::getHurtNum(int value, Vec2 point, bool critical) {
 }
 
 Node* EffectManager::getAddHPorMpNum(int value, Vec2 point, bool isMp) {
-    Sprite* number = getImageNumberCarryAdd(value, isMp ? "jialannum_%c.png" : "jiaxuenum_%c.png");
+    Sprite* number =
+        getImageNumberCarryAdd(value, isMp ? "jialannum_%c.png" : "jiaxuenum_%c.png", "%d", true, kOverlap);
     number->setPosition(scattered(point));
     number->run(sequence({scaleTo(0.2f, 0.85f), spawn({moveBy(0.2f, {0, 50}), fadeOut(0.2f)}), removeEffect()}));
     return number;

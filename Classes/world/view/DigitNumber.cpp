@@ -9,9 +9,10 @@ DigitNumber::DigitNumber(std::string frameFormat) : frameFormat_(std::move(frame
 }
 
 void DigitNumber::setNumber(int number) {
+    constexpr int kOverlap = -2;
     if (std::exchange(number_, number) == number) return;
     removeAllChildren();
-    Sprite* digits = EffectManager::getImageNumber(number, frameFormat_);
+    Sprite* digits = EffectManager::getImageNumber(number, frameFormat_, "%d", true, kOverlap);
     setSize(digits->size());
     addChildAt(digits, size().centre());
 }

@@ -16,6 +16,7 @@ constexpr float kHoldSeconds = 3;
 constexpr float kEntrySeconds = 0.1f;
 constexpr float kLeavingSeconds = 0.2f;
 constexpr float kShakeSeconds = 0.033f;
+constexpr int kDigitOverlap = -10;
 enum Depth { kFlashZ = 10, kPlateZ = 20, kNumberZ = 30, kWhiteNumberZ = 40 };
 
 }  // namespace
@@ -45,7 +46,8 @@ void HitsEffect::showPlate(int level) {
 
 void HitsEffect::showNumber(int count, int level) {
     const auto popUp = [&](std::string_view suffix, int z) {
-        Sprite* digits = EffectManager::getImageNumber(count, fmt::format("hits{}-%c{}.png", level, suffix));
+        Sprite* digits = EffectManager::getImageNumber(count, fmt::format("hits{}-%c{}.png", level, suffix), "%d", true,
+                                                       kDigitOverlap);
         digits->setScale(0.3f);
         digits->run(scaleTo(kEntrySeconds, 1.2f));
         const Vec2 place{visibleSize().width - plate_->width() - digits->width() / 2, kBaseline + digits->height() / 2};

@@ -40,6 +40,10 @@ ScreenVeil::ScreenVeil(Color color) : ColorLayer(color) {
     follow(0);
 }
 
+Vec2 ScreenVeil::screenPoint(Vec2 shares) {
+    return visibleSize().at(shares + kVeilMargin);
+}
+
 void ScreenVeil::follow(float gameLayerX) {
     setPosition(Vec2{-gameLayerX, 0} - visibleSize().at(kVeilMargin));
 }

@@ -80,6 +80,8 @@ public:
 
     /// Keeps it on screen when the game layer stands at this x.
     void follow(float gameLayerX);
+    /// A point given in shares of the screen, in the veil's own space.
+    static Vec2 screenPoint(Vec2 shares);
 };
 
 }  // namespace kx

@@ -5,6 +5,7 @@
 #include "data/JsonUtil.h"
 #include "data/MissionTables.h"
 #include "data/SysConfig.h"
+#include "engine/base/Notifications.h"
 #include "tests/driver/client/Client.h"
 #include "world/battle/BasePveBattle.h"
 #include "world/combat/FighterInfo.h"
@@ -58,11 +59,15 @@ const Step kEnterTutorial("enter tutorial", "", [](Words&) {
     enterAndWait(kGuideLevelId, GameType::Guide, {FighterInfo::getNewGuildFighter()});
 });
 
-const Step kHeroHealth("hero health", "PERCENT", [](Words& words) { hero().setHp(hero().maxHp() * words.integer() / 100); });
+const Step kHeroHealth("hero health", "PERCENT",
+                       [](Words& words) { hero().setHp(hero().maxHp() * words.integer() / 100); });
 const Step kHeroRage("hero rage", "", [](Words&) { hero().setAnger(SysConfig::Rage); });
 
 /// Makes a fight last, whatever the hero's level.
 const Step kHeroAttack("hero attack", "VALUE", [](Words& words) { hero().property->prop.attack = words.integer(); });
+
+/// For this battle only: the bag keeps what it has.
+const Step kHeroFeathers("hero feathers", "COUNT", [](Words& words) { hero().fighter->reviveItems = words.integer(); });
 
 /// Fells the monsters that are on show, and lets a frame pass.
 const Step kSlay("slay monsters", "", [](Words&) {
@@ -95,5 +100,3 @@ const Expectation kBattleStill("battle paused", "", [](Words&) {
 
 }  // namespace
 }  // namespace drive
-#include "core/app/SceneManager.h"  // TEMP
-namespace drive { const Step kTemp("offline", "", [](Words& w) { kx::SceneManager::lodingResources(); const int id = w.integer(); kx::currentRole().profession = w.integer(); kx::currentRole().roleName="Ashwyn"; kx::currentRole().exp=50000; auto* f = kx::FighterInfo::getNewGuildFighter(); f->potions=3; enterAndWait(id, kx::GameType::SinglePve, {f}); }); }  // TEMP

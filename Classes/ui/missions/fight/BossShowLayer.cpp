@@ -114,8 +114,10 @@ Node* BossShowLayer::makePlate() const {
         if (!look) continue;
         const auto target = static_cast<BuffTarget>(buff->target);
         if (target == BuffTarget::Raise || target == BuffTarget::Cut)
-            plate->addChildAt(Sprite::fromSheet(target == BuffTarget::Raise ? look->pic : look->picD), at(0.48f, 0.38f) + offset);
-        write(fmt::format("monsterBuff.monsterBuff_{}", buff->type), 24, at(0.48f, 0.2f) + offset)->setMaxWidth(kBuffSpacing - 6);
+            plate->addChildAt(Sprite::fromSheet(target == BuffTarget::Raise ? look->pic : look->picD),
+                              at(0.48f, 0.38f) + offset);
+        write(fmt::format("monsterBuff.monsterBuff_{}", buff->type), 24, at(0.48f, 0.2f) + offset)
+            ->setMaxWidth(kBuffSpacing - 6);
         offset.x += kBuffSpacing;
     }
     UITools::ReplaceFont(plate);

@@ -13,7 +13,8 @@ struct MonsterShowDesc;
 class BossShowLayer : public Layer {
 public:
     /// The introduction follows the warning, so without that nothing plays.
-    static void showBoss(int roleId, bool warning, bool introduction, std::vector<std::string> buffIds, FightLayer& hud);
+    static void showBoss(int roleId, bool warning, bool introduction, std::vector<std::string> buffIds,
+                         FightLayer& hud);
 
     /// Without an `introduction` it only warns.
     BossShowLayer(const MonsterShowDesc* introduction, std::vector<std::string> buffIds, FightLayer& hud)

@@ -42,10 +42,11 @@ void CheckOutLayer::showFailure() {
     constexpr float kFadeSeconds = 2;
     const float middle = width() / 2;
     hide("ReturnBtn");
-    for (ui::Widget* piece : std::initializer_list<ui::Widget*>{
-             addChildAt(ui::ImageView::create("zhandoushibai-dt001.png"), {middle, 320}),
-             addChildAt(ui::ImageView::create("zhandoushibai-wb001.png"), {middle, 420}),
-             addButton(this, "FailedReturnBtn", "huicheng_bwb001.png", KAButtonType::LargeGold, {middle, 120}, goBack)}) {
+    for (ui::Widget* piece :
+         std::initializer_list<ui::Widget*>{addChildAt(ui::ImageView::create("zhandoushibai-dt001.png"), {middle, 320}),
+                                            addChildAt(ui::ImageView::create("zhandoushibai-wb001.png"), {middle, 420}),
+                                            addButton(this, "FailedReturnBtn", "huicheng_bwb001.png",
+                                                      KAButtonType::LargeGold, {middle, 120}, goBack)}) {
         piece->setCascadesOpacity(true);
         piece->setOpacity(0);
         piece->run(act::fadeIn(kFadeSeconds));

@@ -40,10 +40,11 @@ void FBProgress::setFBProgress(int wave) {
 
 void FBProgress::labelFrom(int firstWave) {
     firstWave_ = firstWave;
-    for (int wave = firstWave; Node* dot : dots_) {
+    for (int wave = firstWave; Node * dot : dots_) {
         dot->removeAllChildren();
-        dot->addChildAt(wave == waves_ ? picture("fbjdnum_+.png") : EffectManager::getImageNumber(wave, "fbjdnum_%c.png"),
-                        dot->size().centre());
+        dot->addChildAt(
+            wave == waves_ ? picture("fbjdnum_+.png") : EffectManager::getImageNumber(wave, "fbjdnum_%c.png"),
+            dot->size().centre());
         ++wave;
     }
 }

@@ -125,7 +125,8 @@ void FightLayer::addPrompts() {
         if (event.ok()) combo->playHits(JsonUtil::getIntValue(event.data, "HitNumber"));
     });
 
-    autoBanner_ = addChildAt(ui::ImageView::create("zidongzhandouzhong-wb001.png"), screen.at({0.5f, 0.85f}), kAutoBannerZ);
+    autoBanner_ =
+        addChildAt(ui::ImageView::create("zidongzhandouzhong-wb001.png"), screen.at({0.5f, 0.85f}), kAutoBannerZ);
     autoBanner_->setName("autoBanner");
     clock_ = addChildAt(ui::ImageView::create("vsnumberbc.png"), {screen.width / 2, screen.height - 53}, kClockZ);
     secondsLeft_ = clock_->addChild(DigitNumber::create(kClockDigits));
@@ -294,13 +295,14 @@ void FightLayer::showTipReLife(int freeRevives) {
         currentBattle()->localPlayer()->setPlayerDie();
         RemoveTipReLife();
     };
-    BuyTimesTips* dialog = showDialog({.confirmName = isFree ? "LifeCoinSure" : "LifeDiamandSure",
-                                       .onConfirm = isFree ? revive : reviveForDiamonds,
-                                       .text = tr(isFree ? "revive.revive_1" : "revive.revive_2"),
-                                       .cancelName = isFree ? "LifeCoinCancle" : "LifeDiamandCancle",
-                                       .onCancel = decline,
-                                       .picture = isFree ? "fuhuobi-tb.png" : "zhuanshi-tb.png",
-                                       .countText = fmt::format("x{}", isFree ? freeRevives : SysConfig::reviveCoinPrice)});
+    BuyTimesTips* dialog =
+        showDialog({.confirmName = isFree ? "LifeCoinSure" : "LifeDiamandSure",
+                    .onConfirm = isFree ? revive : reviveForDiamonds,
+                    .text = tr(isFree ? "revive.revive_1" : "revive.revive_2"),
+                    .cancelName = isFree ? "LifeCoinCancle" : "LifeDiamandCancle",
+                    .onCancel = decline,
+                    .picture = isFree ? "fuhuobi-tb.png" : "zhuanshi-tb.png",
+                    .countText = fmt::format("x{}", isFree ? freeRevives : SysConfig::reviveCoinPrice)});
     if (auto* pay = dialog ? findIfAny("LifeDiamandSure") : nullptr) pay->setBright(canPayForRevive());
     isReviveOffered_ = true;
     showReviveSeconds();

@@ -62,7 +62,7 @@ DigitNumber* addDigitsTo(ui::Layout& layout, std::string_view labelName) {
 }
 
 BuffIcons::BuffIcons(ui::Layout& layout, std::string_view prefix) {
-    for (int number = 1; Slot& slot : slots_) {
+    for (int number = 1; Slot & slot : slots_) {
         slot.icon = layout.find(fmt::format("{}_Buff_{}", prefix, number));
         slot.arrow = layout.find(fmt::format("{}_Buff_Effect_{}", prefix, number++));
     }

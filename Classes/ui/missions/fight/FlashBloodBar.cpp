@@ -86,7 +86,8 @@ void FlashBloodBar::GotoValue(float value) {
     SetCurBloodProgress(BarStack::of(std::min(value, maximum_), barSize()));
     flash_->setPercent(percentOnTopBar(before));
     trail_->setPercent(percentOnTopBar(trailValue_));
-    flash_->run(act::sequence({act::show(), act::fadeOut(0.1f), act::hide(), act::call([this] { SetFinalDestCall(); })}));
+    flash_->run(
+        act::sequence({act::show(), act::fadeOut(0.1f), act::hide(), act::call([this] { SetFinalDestCall(); })}));
 }
 
 float FlashBloodBar::percentOnTopBar(float value) const {

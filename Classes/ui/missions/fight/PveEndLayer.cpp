@@ -73,7 +73,8 @@ void PveEndLayer::flashBackground() {
     const auto paint = [](float afterSeconds, Color color) {
         return after(afterSeconds, [color] { BaseGame::scene()->backgroundLayer()->setBackgroundColor(color); });
     };
-    run(sequence({paint(0, kGrey), repeat(sequence({paint(0.1f, kRed), paint(0.1f, kWhite)}), 4), paint(1.47f, {0, 0, 0, 0})}));
+    run(sequence(
+        {paint(0, kGrey), repeat(sequence({paint(0.1f, kRed), paint(0.1f, kWhite)}), 4), paint(1.47f, {0, 0, 0, 0})}));
 }
 
 void PveEndLayer::stampKnockOut() {
@@ -185,7 +186,8 @@ void PveEndLayer::dropStar(int index) {
         BaseGame::scene()->run(ShakeAction::create(0.1f, kBlink, 2));
     };
     star->setScale(15);
-    star->run(sequence({delay(0.2f), show(), scaleTo(0.1f, 1), call(land), scaleTo(kBlink, 1.2f), scaleTo(kBlink, 1), next}));
+    star->run(
+        sequence({delay(0.2f), show(), scaleTo(0.1f, 1), call(land), scaleTo(kBlink, 1.2f), scaleTo(kBlink, 1), next}));
 }
 
 ItemIcon* PveEndLayer::iconOf(const MaterialStruct& reward) {
@@ -210,7 +212,8 @@ void PveEndLayer::openBoxes() {
     for (int index = 0; const MaterialStruct& reward : rewards) {
         const Vec2 place{kSpacing * (static_cast<float>(index) - (count - 1) / 2), 0};
         const int delayFrames = kFramesBetweenBoxes * index++;
-        Node* box = row->addChildAt(ui::ImageView::create(reward.isBest ? "diaoluo_tb002.png" : "diaoluo_tb001.png"), place);
+        Node* box =
+            row->addChildAt(ui::ImageView::create(reward.isBest ? "diaoluo_tb002.png" : "diaoluo_tb001.png"), place);
         box->addChild(EffectManager::getInstance().getAnimEffect("kaibaoxiangef", 1, 2, delayFrames, kFramesPerSecond))
             ->setCallBack([box] { box->removeFromParent(); });
 
@@ -229,8 +232,8 @@ void PveEndLayer::showButton() {
     auto* buttons = addChildAt(ui::WidgetLayer::create(TouchPriority::kWindowFrame), {}, kButtonsZ);
     const float middle = width() / 2 + kPageMiddle;
     if (offersRetry) {
-        addButton(buttons, "fightAgain", "zaicitiaozhan_wb001.png", KAButtonType::LargePlain, {middle - kApart, kButtonY},
-                  [this] { fightAgain(); });
+        addButton(buttons, "fightAgain", "zaicitiaozhan_wb001.png", KAButtonType::LargePlain,
+                  {middle - kApart, kButtonY}, [this] { fightAgain(); });
     }
     addButton(buttons, "return", "huicheng_bwb001.png", KAButtonType::LargeGold,
               {offersRetry ? middle + kApart : middle, kButtonY}, [] {

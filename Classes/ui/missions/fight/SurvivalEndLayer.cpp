@@ -67,7 +67,8 @@ void SurvivalEndWinLayer::showResult() {
     if (!table) return showButton();
     page_->setText("score", tr("survivalMode.survivalMode_6", {{"num", score_}, {"num2", picks_}}));
     for (int index = 0; index < std::ssize(rewards); ++index) {
-        const Vec2 place{kSpacing.x * static_cast<float>(index % kColumns), kSpacing.y * static_cast<float>(index / kColumns)};
+        const Vec2 place{kSpacing.x * static_cast<float>(index % kColumns),
+                         kSpacing.y * static_cast<float>(index / kColumns)};
         RewardCard* card = cards_.emplace_back(table->addChildAt(make<RewardCard>(), place));
         card->setName(fmt::format("card{}", index));
         card->onTap([this, card] { clickCard(*card); });
@@ -89,7 +90,7 @@ void SurvivalEndWinLayer::showPicksLeft() {
     page_->setText("picksLeft", tr("survivalMode.survivalMode_7", {{"num", picks_ - picked_}}));
     if (picked_ < picks_) return;
     page_->hide("picksLeft");
-    for (int order = 0; RewardCard* card : cards_) {
+    for (int order = 0; RewardCard * card : cards_) {
         if (card->isTurned()) continue;
         card->setTurnReward(rewards[picks_ + order], false, kSecondsBetweenCards * static_cast<float>(order));
         ++order;

@@ -61,9 +61,13 @@ protected:
 };
 
 TEST_F(FightHud, TheWaveTrackShowsTheWavesAroundTheCurrentOne) {
-    for (const auto& [waves, wave, expected] :
-         {std::tuple{1, 1, "[+]"}, {2, 2, "1 [+]"}, {5, 1, "[1] 2 3"}, {5, 4, "3 [4] +"}, {5, 5, "3 4 [+]"},
-          {5, 6, "[1] 2 3"}, {FBProgress::kEndless, 12, "11 [12] 13"}}) {
+    for (const auto& [waves, wave, expected] : {std::tuple{1, 1, "[+]"},
+                                                {2, 2, "1 [+]"},
+                                                {5, 1, "[1] 2 3"},
+                                                {5, 4, "3 [4] +"},
+                                                {5, 5, "3 4 [+]"},
+                                                {5, 6, "[1] 2 3"},
+                                                {FBProgress::kEndless, 12, "11 [12] 13"}}) {
         FBProgress* track = FBProgress::create(waves);
         track->setFBProgress(wave);
         EXPECT_EQ(track->displayedText(), expected);
@@ -113,7 +117,8 @@ TEST_F(FightHud, ABossShowDoesNotResumeTheBattleUnderTheLeaveDialog) {
 }
 
 TEST_F(FightHud, SurvivalTurnsTheGrantedCardsFirstAndThenTheRest) {
-    endSurvival(ResultCode::kSuccess, R"({"num": 1, "addItemData": [{"C1100011_7": 1}, {"M120604": 2}, {"M120605": 1}]})");
+    endSurvival(ResultCode::kSuccess,
+                R"({"num": 1, "addItemData": [{"C1100011_7": 1}, {"M120604": 2}, {"M120605": 1}]})");
     tap("card2");
     tap("card0");
     EXPECT_FALSE(node("return"));
