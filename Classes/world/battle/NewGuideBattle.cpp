@@ -113,7 +113,9 @@ void NewGuideBattle::showHandOnJoystick() {
 }
 
 void NewGuideBattle::showHandOnButton(Vec2 point) {
-    glint(addHint(*hints_, kHand, point, {0.5f, 0}));
+    Sprite* hand = addHint(*hints_, kHand, point, {0.5f, 0});
+    if (hand) hand->setFlippedY(true);  // It points down at the button.
+    glint(hand);
 }
 
 void NewGuideBattle::setNewHandVisible(bool visible) {

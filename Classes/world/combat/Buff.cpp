@@ -85,7 +85,9 @@ void Buff::resSetBuff() {
     const bool hadCoolDownCut = coolDownCut_.isOn();
     effects_.stopAll();
     RoleEntity* role = role_;
-    *this = {};
+    // Copied, not moved, so that the lists keep their room.
+    const Buff blank;
+    *this = blank;
     setRoleEntity(role);
     if (hadCoolDownCut) showCoolDownCut();
 }

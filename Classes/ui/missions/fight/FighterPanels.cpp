@@ -33,12 +33,6 @@ uint8_t buffOpacity(int remainingTicks) {
     return isSteady ? 255 : static_cast<uint8_t>(remainingTicks % kPeriod * 255 / kPeriod);
 }
 
-void showPicture(ui::Widget& widget, const std::string& picture, uint8_t opacity) {
-    if (widget.displayedPicture() != picture) widget.setPicture(picture);
-    widget.setOpacity(opacity);
-    widget.setVisible(true);
-}
-
 /// The layout's widget of that name marks the bar's place, and hides it with its panel.
 template <class Gauge>
 Gauge* mount(ui::Layout& layout, std::string_view placeName, Gauge* gauge) {
@@ -89,8 +83,10 @@ void BuffIcons::refresh() {
         const Buff::ShownBuff& buff = buffs[index];
         const BuffDescribe* look = BuffDescLib::getBuffDesc(static_cast<int>(buff.kind));
         if (!look) continue;
-        showPicture(*icon, look->pic, buffOpacity(buff.remaining));
-        showPicture(*arrow, buff.trend == Buff::Trend::Cut ? "bf_jiantou2.png" : "bf_jiantou1.png", icon->opacity());
+        icon->setPicture(look->pic);
+        icon->setOpacity(buffOpacity(buff.remaining));
+        arrow->setPicture(buff.trend == Buff::Trend::Cut ? "bf_jiantou2.png" : "bf_jiantou1.png");
+        arrow->setOpacity(icon->opacity());
         arrow->setVisible(buff.trend != Buff::Trend::None);
     }
 }

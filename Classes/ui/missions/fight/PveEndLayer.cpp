@@ -191,7 +191,7 @@ void PveEndLayer::dropStar(int index) {
 }
 
 ItemIcon* PveEndLayer::iconOf(const MaterialStruct& reward) {
-    constexpr float kNameRoom = 102;
+    constexpr float kNameRoom = 96;
     ItemIcon* icon = ItemIcon::create();
     icon->SetInfo(reward.code, reward.count);
     icon->nameLabel()->setMaxWidth(kNameRoom);

@@ -80,11 +80,11 @@ TEST_F(FightHud, ShowsTheNewestFourBuffsAndBlinksThoseThatAreEnding) {
     buff.setVampire(600, 1);
     buff.setShield(kPermanent, 10);
     buff.setBackToBlue(600, 1);
-    buff.setReboundHurt(600, 1);
     buff.setCDReduce(46, 0.2f);
     tick();
-    EXPECT_EQ(node("FL_Buff_1")->displayedPicture(), BuffDescLib::getBuffDesc(static_cast<int>(BuffKind::Shield))->pic);
-    EXPECT_EQ(node("FL_Buff_1")->opacity(), 255);
+    EXPECT_EQ(node("FL_Buff_1")->displayedPicture(),
+              BuffDescLib::getBuffDesc(static_cast<int>(BuffKind::Vampire))->pic);
+    EXPECT_EQ(node("FL_Buff_2")->opacity(), 255);
     EXPECT_LT(node("FL_Buff_4")->opacity(), 255);
     tick(60);
     EXPECT_EQ(node("FL_Buff_4")->opacity(), 255);
