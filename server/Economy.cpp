@@ -148,8 +148,10 @@ void reward(Role& role, const Amounts& amounts) {
 }
 
 int addOwned(Role& role, Owned kind, const std::string& code) {
-    const auto& id = role.tables().row(tableOf(kind), ownVariant(role, code))["id"];
-    const int experience = experienceAt(role.tables(), kind, id.asString(), 1);
+    const auto& row = role.tables().row(tableOf(kind), ownVariant(role, code));
+    const auto& id = row["id"];
+    // A feed piece is worth more than its curve says.
+    const int experience = std::max(experienceAt(role.tables(), kind, id.asString(), 1), row["exp"].asInt());
     auto& lastNumber = role.books("numbers")[bagKey(kind)];
     increase(lastNumber);
     role[bagKey(kind)][lastNumber.asString()] = object({{"id", id}, {"e", experience}, {"s", 0}});

@@ -11,6 +11,7 @@ struct ResponseData;
 /// Add it to a parent at the z order of your choice, and call one of the `SetInfor`.
 class DetailInfo : public GrowthPanel {
 public:
+    static DetailInfo* create(GrowableKind kind);
     /// Adds the popup of something that the role owns.
     static DetailInfo* open(Node* parent, int z, GrowableKind kind, int number, DetailMode mode);
 
@@ -24,21 +25,20 @@ public:
     void onEnter() override;
 
 protected:
-    using GrowthPanel::GrowthPanel;
-
-    virtual void change() = 0;
-    virtual void onCloseTapped() { removeFromParent(); }
-    /// After a sale, and after giving way to the development panel.
-    virtual void leave() { removeFromParent(); }
+    DetailInfo(GrowableKind kind, int touchPriority);
+    ~DetailInfo() override;
 
 private:
     void InitBtnInfo();
     void setAllBtnStatus(bool on);
+    void showButtonPanel(bool shown);
+    void onCloseTapped();
     void askToSell();
     void sell();
     void onSold(const ResponseData& reply);
     void openEvolution();
     void openLevelUp();
+    void passLeavingGuide() const;
 
     Ref<GrowthSheet> sheet_;
     DetailMode mode_ = DetailMode::Keep;
@@ -49,22 +49,12 @@ class CardDetailInfo : public DetailInfo {
 public:
     static CardDetailInfo* create() { return make<CardDetailInfo>(); }
     CardDetailInfo();
-    void onEnter() override;
-
-private:
-    void change() override;
 };
 
 class EquipDetailInfo : public DetailInfo {
 public:
     static EquipDetailInfo* create() { return make<EquipDetailInfo>(); }
     EquipDetailInfo();
-    void onEnter() override;
-
-private:
-    void change() override;
-    void onCloseTapped() override;
-    void leave() override;
 };
 
 /// What a tap on a reward's icon opens: the popup of a card or of a piece, else the item board without buttons.
