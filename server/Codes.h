@@ -22,6 +22,7 @@ enum class Code {
     NeedsGold = 1024,
     NeedsLevel = 1026,
     BadName = 1029,
+    GroupWorn = 1031,
     StaleNews = 1070,
     NoTriesLeft = 1074,
     LoginExpired = 1089,

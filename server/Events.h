@@ -24,6 +24,7 @@ constexpr auto kSpiritTrained = "trainingGods";
 constexpr auto kFateRefined = "refiningSoul";
 constexpr auto kWeaponStrengthened = "strengthenHorcrux";
 constexpr auto kCardFed = "devourCards";
+constexpr auto kCardDrawn = "cardDrawn";
 
 constexpr auto kQuestAccepted = "questAccepted";    ///< Target: the quest id.
 constexpr auto kQuestCompleted = "questCompleted";  ///< Target: the quest id.

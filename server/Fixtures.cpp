@@ -10,6 +10,7 @@
 #include "server/Economy.h"
 #include "server/Feature.h"
 #include "server/Record.h"
+#include "server/features/Cards.h"
 #include "server/features/Missions.h"
 #include "server/features/Modules.h"
 #include "server/features/Quests.h"
@@ -17,7 +18,6 @@
 namespace server {
 namespace {
 
-constexpr int kAnyProfession = 9;
 constexpr int kFeedPiece = 8;
 constexpr int kFeedCard = 4;
 constexpr int kLevelsPerColor = 15;
@@ -25,14 +25,6 @@ constexpr int kBestColor = 5;
 constexpr int kLevelsPerRank = 12;
 constexpr int kVeteranStack = 20;
 constexpr int kVeteranFates = 6;
-/// The type of card that each slot takes.
-constexpr int kSlotTypes[kCardSlotCount] = {1, 1, 1, 1, 3, 2, 2, 2, 2, 2};
-
-bool suits(const Role& role, const Json::Value& row) {
-    const int profession = row["profession"].asInt();
-    return profession == role.profession() || profession == kAnyProfession || profession == 0;
-}
-
 int pieceColor(Tables& tables, const Json::Value& piece) {
     return tables.row("item", piece["id"])["color"].asInt();
 }

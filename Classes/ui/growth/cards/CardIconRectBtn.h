@@ -6,6 +6,9 @@
 
 namespace kx {
 
+/// The endless fading in and out of an empty place's plus sign.
+Action* pulseForever();
+
 /// About 90 square, anchored at its centre. Empty, it shows a pulsing plus sign. It needs no widget layer.
 class GrowableIconBtn : public ui::ImageView {
 public:

@@ -17,8 +17,8 @@ public:
     int changeLayerName() override { return LayerId::Cards; }
 
 private:
-    void loadEquipment();
-    void showCards(int type);
+    void loadEquipment() { showTab(std::nullopt); }
+    void showTab(std::optional<int> filter);
     void initLayer();
     void initCardBottom();
     void playAimationAtIndexPostion(int pair);

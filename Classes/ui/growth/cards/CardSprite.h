@@ -34,10 +34,11 @@ public:
     void onTouchCancelled(const Touch& /*touch*/) override { setPressed(false); }
 
 protected:
-    /// Replaces the face by the frame, badge, picture and name, at a share of the height.
+    /// Replaces the face by the frame, the picture and the name, which stands at that share of the height.
     void makeCard(const GrowableLook& look, float nameHeight);
     /// Adds something that goes with the face when that is drawn anew.
     Node* addPart(Node* part, Vec2 position, int z = 0);
+    void addBadge(std::string_view picture);
 
 private:
     void addStars(const GrowableLook& look);

@@ -37,7 +37,6 @@ protected:
 
 private:
     void OnClickCancle();
-    void showChoice();
 
     GrowableKind kind_;
     ChooserMode mode_ = ChooserMode::None;

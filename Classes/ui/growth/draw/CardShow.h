@@ -3,16 +3,14 @@
 
 #include <json/forwards.h>
 
-#include "engine/scene/Layer.h"
+#include "engine/ui/WidgetLayer.h"
 #include "ui/growth/cards/Growable.h"
+#include "ui/growth/draw/DrawRules.h"
 
 namespace kx {
 
 class CardSprite;
 struct ResponseData;
-
-/// The "type" of a draw's request and of a result.
-enum class DrawType { None = 0, Coin = 1, Diamond = 2, Ten = 3, Fragment = 4 };
 
 class CardShow : public Layer {
 public:
@@ -52,6 +50,8 @@ public:
 
 private:
     CardSprite* addFace(const MyCard& result, Vec2 position);
+    void playEffect(std::string_view name, const Node& face, int z, float scale = 2, float framesPerSecond = 30);
+    void addBackdrop();
     void revealOne();
     void revealMany();
     void showWithIndex(size_t index);
@@ -66,7 +66,7 @@ private:
     std::vector<MyCard> results_;
     std::vector<Ref<CardSprite>> faces_;
     Ref<Node> blackLayer_;
-    Ref<Node> layout_;
+    Ref<ui::Widget> layout_;
     DrawType type_ = DrawType::None;
     std::string fragmentId_;
 };

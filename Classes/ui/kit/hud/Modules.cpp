@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "ui/growth/cards/CardLayer.h"
+#include "ui/growth/compose/SkillCombine.h"
+#include "ui/growth/draw/SkillCard.h"
 #include "ui/kit/UITools.h"
 #include "ui/kit/hud/SubInterfaceLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"
@@ -37,6 +40,9 @@ const std::map<int, Opener> kModules{
     // Missions and competition.
 
     // Cards.
+    {Module::Cards, open<CardLayer>},
+    {Module::CardDraw, open<SkillCard>},
+    {Module::Composition, open<SkillCombine>},
 
     // The bag.
 
