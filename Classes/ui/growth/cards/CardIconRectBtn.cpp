@@ -4,6 +4,8 @@
 
 #include "engine/action/Actions.h"
 #include "ui/kit/Quality.h"
+#include "ui/kit/UITools.h"
+#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {
@@ -74,7 +76,10 @@ void GrowableIconBtn::showLook(const std::optional<GrowableLook>& look) {
 }
 
 void GrowableIconBtn::OnClick() {
+    constexpr int kPopupZ = 100;
     if (number_ == kNoGrowable) return;
+    const DetailMode mode = kind_ == GrowableKind::Card ? DetailMode::Main : DetailMode::Keep;
+    DetailInfo::open(windowHost(), kPopupZ, kind_, number_, mode);
 }
 
 }  // namespace kx

@@ -14,6 +14,7 @@
 #include "ui/kit/GuideSteps.h"
 #include "ui/kit/Indicators.h"
 #include "ui/kit/WeakTips.h"
+#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {
@@ -129,6 +130,7 @@ void CardLayer::reloadTableView() {
 void CardLayer::OnCardClick(int slot) {
     KASound::PlayOtherBtnSound();
     if (const int card = slotEntry(slot); card > 0) {
+        DetailInfo::open(windowHost(), kPopupZ, GrowableKind::Card, card, DetailMode::Main);
         return;
     }
     CardListLayer* chooser = CardListLayer::create();

@@ -11,10 +11,12 @@
 #include "ui/kit/UITools.h"
 #include "ui/kit/WeakTips.h"
 #include "world/view/EffectManager.h"
+#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {
 
+constexpr int kDetailZ = 1001;
 constexpr int kShowPriority = -302;
 constexpr int kButtonPriority = kShowPriority - 1;
 constexpr int kNotEnoughFragments = 1022;
@@ -197,10 +199,13 @@ void CardShow::again() {
 
 void CardShow::look() {
     KASound::PlayOtherBtnSound();
+    if (!results_.empty()) DetailInfo::open(parent(), kDetailZ, results_[0].kind, results_[0].id, DetailMode::View);
     close();
 }
 
-void CardShow::chakanCard(const MyCard&) {}
+void CardShow::chakanCard(const MyCard& result) {
+    DetailInfo::open(this, kDetailZ, result.kind, result.id, DetailMode::View);
+}
 
 void CardShow::NetWorkCallBack(const ResponseData& reply) {
     if (!reply.ok()) return;

@@ -21,6 +21,7 @@
 #include "ui/social/recharge/pollPay.h"
 #include "ui/social/vip/VipBoardLayer.h"
 #include "ui/social/vip/VipRewardPackPage.h"
+#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {
@@ -107,6 +108,7 @@ void RechargeLayer::addGifts() {
             icon->setLayoutSize(kCell);
             icon->SetInfo(code, count);
             icon->SetVisibleInfo(false);
+            icon->SetCallBack([this, code] { showItemPreview(this, code); });
             page->AddBackPackerItem(icon);
         };
         const VipRewardDescribe* gift = VipRewardDescLib::getVipDesc(level);

@@ -14,6 +14,7 @@
 #include "ui/kit/UserControl.h"
 #include "ui/kit/WeakTips.h"
 #include "ui/kit/hud/Modules.h"
+#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {
@@ -128,6 +129,7 @@ void ShopListCell::showItem(int slot, const ShopDescribe& good) {
     icon->setAnchor(kCentre);
     icon->SetInfo(good.item, good.num);
     icon->SetVisibleInfo(false);
+    icon->SetCallBack([code = good.item] { showItemPreview(windowHost(), code); });
     setText(numbered("lb_name", slot), look->name, qualityColor(look->quality));
 }
 
