@@ -16,7 +16,6 @@
 namespace kx {
 namespace {
 
-constexpr int kDetailZ = 1001;
 constexpr int kShowPriority = -302;
 constexpr int kButtonPriority = kShowPriority - 1;
 constexpr int kNotEnoughFragments = 1022;
