@@ -67,7 +67,8 @@ std::string pickCode(Call& call, Owned kind, int color) {
 }
 
 std::string rollCode(Call& call, const DrawKind& kind, int position) {
-    if (position > 0 && position == kind.results - 1) return pickCode(call, Owned::Card, rollColor(call, "tenDrawPromise"));
+    if (position > 0 && position == kind.results - 1)
+        return pickCode(call, Owned::Card, rollColor(call, "tenDrawPromise"));
 
     const auto guide = call.role.record()[key::kGuideStep].asString();
     auto& guided = call.role.books("guidedDraws");

@@ -46,7 +46,8 @@ void feed(Call& call, Owned kind, int number) {
         experience += food["e"].asInt();
         cost += food["e"].asInt() * call.tables.config("cardCoinPercent").asInt() / 100;
     }
-    thing["e"] = std::min(experience, experienceAt(call.tables, kind, thing["id"].asString(), row["levelLimit"].asInt()));
+    thing["e"] =
+        std::min(experience, experienceAt(call.tables, kind, thing["id"].asString(), row["levelLimit"].asInt()));
     charge(call.role, kGold, cost);
     if (kind == Owned::Card) call.role.emit({event::kCardFed});
 }

@@ -7,7 +7,8 @@ class Development : public ServerTest {
 protected:
     int give(const std::string& code) {
         int number = 0;
-        syncAfter(player, [&](Role& role) { number = addOwned(role, code[0] == 'C' ? Owned::Card : Owned::Equip, code); });
+        syncAfter(player,
+                  [&](Role& role) { number = addOwned(role, code[0] == 'C' ? Owned::Card : Owned::Equip, code); });
         return number;
     }
     Reply feed(const char* action, int number, std::initializer_list<Json::Value> fodder) {

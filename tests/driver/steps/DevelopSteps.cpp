@@ -33,10 +33,11 @@ Subject ownedAs(const std::string& code) {
 }
 
 DetailMode modeNamed(const std::string& name) {
-    static const std::map<std::string, DetailMode> kModes{
-        {"plain", DetailMode::Keep},      {"main", DetailMode::Main},
-        {"level", DetailMode::LevelUp},   {"evolution", DetailMode::Evolution},
-        {"strengthen", DetailMode::Strengthen}};
+    static const std::map<std::string, DetailMode> kModes{{"plain", DetailMode::Keep},
+                                                          {"main", DetailMode::Main},
+                                                          {"level", DetailMode::LevelUp},
+                                                          {"evolution", DetailMode::Evolution},
+                                                          {"strengthen", DetailMode::Strengthen}};
     const auto mode = kModes.find(name);
     if (mode == kModes.end()) fail("there is no mode {}", name);
     return mode->second;

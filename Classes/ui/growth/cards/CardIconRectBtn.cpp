@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/action/Actions.h"
+#include "ui/growth/develop/DetailInfo.h"
 #include "ui/kit/Quality.h"
 #include "ui/kit/UITools.h"
-#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {
@@ -70,7 +70,8 @@ void GrowableIconBtn::showLook(const std::optional<GrowableLook>& look) {
     if (!look) {
         button_->run(pulseForever());
     } else if (kind_ == GrowableKind::Card) {
-        for (const std::string& frame : {std::string("cardpinzhiblack.png"), fmt::format("cardpinzhi_{}.png", look->color)})
+        for (const std::string& frame :
+             {std::string("cardpinzhiblack.png"), fmt::format("cardpinzhi_{}.png", look->color)})
             button_->addChildAt(ui::ImageView::create(frame), style.buttonSize.centre());
     }
 }

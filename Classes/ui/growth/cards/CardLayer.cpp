@@ -11,10 +11,10 @@
 #include "ui/growth/cards/CardListTableView.h"
 #include "ui/growth/cards/CardSlots.h"
 #include "ui/growth/cards/Choosers.h"
+#include "ui/growth/develop/DetailInfo.h"
 #include "ui/kit/GuideSteps.h"
 #include "ui/kit/Indicators.h"
 #include "ui/kit/WeakTips.h"
-#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {

@@ -37,7 +37,7 @@ void CardListTableView::createCellPanel(ui::TableCell* row) {
 }
 
 void CardListTableView::fillRow(ui::TableCell* row, int index) const {
-    for (int place = index * kColumns; Node* child : row->items()) {
+    for (int place = index * kColumns; Node * child : row->items()) {
         auto* cell = static_cast<SkillCardCell*>(child);
         cell->setName(fmt::format("cardCell_{}", place));
         cell->setVisible(place < std::ssize(cards_));

@@ -40,8 +40,8 @@ bool hasCardForSlot(int slot) {
         const bool worn = CardManager::getIsWearSkill(card->cardIndex) != CardManager::kNone;
         if (worn && slot != CardManager::kTransformSlot) wornGroups.insert(card->getCardDesc()->settingType);
     }
-    return std::ranges::any_of(fitting,
-                               [&](const auto& card) { return !wornGroups.contains(card->getCardDesc()->settingType); });
+    return std::ranges::any_of(
+        fitting, [&](const auto& card) { return !wornGroups.contains(card->getCardDesc()->settingType); });
 }
 
 SlotCondition slotCondition(int slot) {

@@ -14,7 +14,7 @@ bool CardStar::init() {
 }
 
 void CardStar::SetInfor(int filled) {
-    for (int place = 0; Node* star : items())
+    for (int place = 0; Node * star : items())
         static_cast<ui::ImageView*>(star)->setPicture(place++ < filled ? "cardstar1.png" : "cardstar2.png");
 }
 

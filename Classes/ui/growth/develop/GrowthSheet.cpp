@@ -27,8 +27,8 @@ struct SheetStyle {
 };
 constexpr SheetStyle kCardStyle{"CDStrengthLevel",      "CDLevelSignOne",        "CDMaxLevelLabel",
                                 "equipAera.skillType_", "equipAera.equipAera_8", {255, 255, 0}};
-constexpr SheetStyle kEquipStyle{"EDStrengthNum",        "EDSignOne",             "EDMaxLevel",
-                                 "equipAera.equipType_", "equipAera.equipAera_7", {255, 220, 80}};
+constexpr SheetStyle kEquipStyle{"EDStrengthNum",         "EDSignOne",   "EDMaxLevel", "equipAera.equipType_",
+                                 "equipAera.equipAera_7", {255, 220, 80}};
 
 const SheetStyle& styleOf(GrowableKind kind) {
     return kind == GrowableKind::Card ? kCardStyle : kEquipStyle;
@@ -159,12 +159,11 @@ void GrowthSheet::showExperience(const GrowthFacts& facts, Tense tense, Color co
     if (atTop) return;
 
     const bool fillsUp = kind_ == GrowableKind::Equip && facts.isAtLevelLimit();
-    root_->setText(named("LevelDescLabel"),
-                   fillsUp ? fmt::format("{}/max", facts.expInLevel)
-                           : fmt::format("{}/{}", facts.expInLevel, facts.levelSpan),
-                   color);
-    root_->setPercent(named("Exploading"),
-                      fillsUp ? 100 : std::min(100.f, 100.f * facts.expInLevel / facts.levelSpan));
+    root_->setText(
+        named("LevelDescLabel"),
+        fillsUp ? fmt::format("{}/max", facts.expInLevel) : fmt::format("{}/{}", facts.expInLevel, facts.levelSpan),
+        color);
+    root_->setPercent(named("Exploading"), fillsUp ? 100 : std::min(100.f, 100.f * facts.expInLevel / facts.levelSpan));
 }
 
 void GrowthSheet::hideExperience() {

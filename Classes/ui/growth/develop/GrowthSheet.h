@@ -1,4 +1,5 @@
-// The part of a detail popup or a development panel that shows the card or piece itself: face, level, stats, experience.
+// The part of a detail popup or a development panel that shows the card or piece itself: face, level, stats,
+// experience.
 #pragma once
 
 #include "engine/ui/Widget.h"

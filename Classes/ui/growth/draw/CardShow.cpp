@@ -8,10 +8,10 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "ui/growth/cards/CardSprite.h"
+#include "ui/growth/develop/DetailInfo.h"
 #include "ui/kit/UITools.h"
 #include "ui/kit/WeakTips.h"
 #include "world/view/EffectManager.h"
-#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {

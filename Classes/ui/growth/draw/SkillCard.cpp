@@ -66,7 +66,8 @@ void SkillCard::makeView() {
         if (offer.type == DrawType::Ten) continue;
 
         panel->show("timer", !free);
-        if (!free) panel->setText("countdown", TimeManager::formatTime(secondsUntilFreeDraw(offer.type, role), "HH:MM:SS"));
+        if (!free)
+            panel->setText("countdown", TimeManager::formatTime(secondsUntilFreeDraw(offer.type, role), "HH:MM:SS"));
         Node* orbit = panel->find("orbit");
         if (orbit && !free) orbit->removeAllChildren();
         if (orbit && free && orbit->children().empty()) ParticleEffectCard(*orbit);

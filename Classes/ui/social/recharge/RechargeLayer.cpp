@@ -15,13 +15,13 @@
 #include "data/TaskTables.h"
 #include "data/TextManager.h"
 #include "engine/base/Singleton.h"
+#include "ui/growth/develop/DetailInfo.h"
 #include "ui/kit/ItemIcon.h"
 #include "ui/kit/KAButton.h"
 #include "ui/kit/hud/Modules.h"
 #include "ui/social/recharge/pollPay.h"
 #include "ui/social/vip/VipBoardLayer.h"
 #include "ui/social/vip/VipRewardPackPage.h"
-#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/net/ResponseData.h"
 #include "core/player/RoleProfile.h"
 #include "data/EconomyTables.h"
+#include "ui/growth/develop/DetailInfo.h"
 #include "ui/kit/BuyTimesTips.h"
 #include "ui/kit/ItemIcon.h"
 #include "ui/kit/KAButton.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/UserControl.h"
 #include "ui/kit/WeakTips.h"
 #include "ui/kit/hud/Modules.h"
-#include "ui/growth/develop/DetailInfo.h"
 
 namespace kx {
 namespace {

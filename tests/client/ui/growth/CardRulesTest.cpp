@@ -71,7 +71,10 @@ TEST(Composition, ABatchIsBoundByMaterialsAndGold) {
     struct Case {
         int need, cost, owned, gold, expected;
     };
-    for (const Case& c : {Case{3, 100, 7, 250, 200}, {3, 100, 30, 450, 400}, {3, 100, 7, 50, 100}, {3, 0, 7, 50, 0},
+    for (const Case& c : {Case{3, 100, 7, 250, 200},
+                          {3, 100, 30, 450, 400},
+                          {3, 100, 7, 50, 100},
+                          {3, 0, 7, 50, 0},
                           {0, 100, 7, 250, 0}}) {
         ItemDesc material;
         material.compositeNum = c.need;
