@@ -23,6 +23,7 @@ enum class Code {
     NeedsLevel = 1026,
     BadName = 1029,
     GroupWorn = 1031,
+    HighestRank = 1041,
     StaleNews = 1070,
     NoTriesLeft = 1074,
     LoginExpired = 1089,

@@ -8,8 +8,8 @@
 #include "data/ItemTables.h"
 #include "data/TextManager.h"
 #include "engine/scene/ParticleSystem.h"
+#include "ui/kit/LevelPlate.h"
 #include "ui/kit/UITools.h"
-#include "world/view/EffectManager.h"
 
 namespace kx {
 namespace {
@@ -31,25 +31,6 @@ ui::Label* addLabel(Node* parent, Vec2 anchor, Vec2 position, int z = 0) {
     label->setAnchor(anchor);
     label->setOutline(ui::palette::kInk);
     return parent->addChildAt(label, position, z);
-}
-
-/// "Lv 3/10" in pictures, centred on the node.
-Node* levelBadge(int level, int limit) {
-    constexpr int kTighten = -2;
-    const auto digits = [](int number) {
-        return EffectManager::getImageNumber(number, "icon-number%c.png", "%d", true, kTighten);
-    };
-    Node* badge = Node::create();
-    float x = 0;
-    for (Sprite* piece : {Sprite::fromSheet("icon-numberlv.png"), digits(level), Sprite::fromSheet("icon-number11.png"),
-                          digits(limit)}) {
-        if (!piece) continue;
-        piece->setAnchor({0, 0.5f});
-        x += badge->addChildAt(piece, {x, 0})->width() + kTighten;
-    }
-    badge->setSize({x - kTighten, 0});
-    badge->setAnchor(kCentre);
-    return badge;
 }
 
 }  // namespace
@@ -117,11 +98,12 @@ void ItemIcon::SetInfo(const std::string& code, int have, int need, int value) {
 void ItemIcon::SetIndex(const ItemStruct* item) {
     if (!item || !showGoods(item->itemId)) return;
     decorate();
-    showCount(item->count == 1 ? std::string() : UITools::FormatNumber(item->count));
+    const bool isStack = item->kind == ItemKind::Item && item->count != 1;
+    showCount(isStack ? UITools::FormatNumber(item->count) : std::string());
     if (const auto* piece = dynamic_cast<const EquipStruct*>(item)) {
         value_ = piece->instanceId;
         showLevel(*piece);
-    } else if (item->count != 1) {
+    } else if (isStack) {
         badge_ = icon_->addChildAt(ui::ImageView::create("beibao-bk005.png", {count_->width() + 6, 20}),
                                    count_->bounds().centre(), count_->zOrder() - 1);
     }
@@ -136,11 +118,7 @@ void ItemIcon::decorate() {
 void ItemIcon::showLevel(const EquipStruct& piece) {
     const EquipDesc* equip = piece.getEquipDesc();
     if (!equip || equip->type == EquipDesc::kFeedType) return;
-    if (piece.getLevel() >= equip->levelLimit && equip->quality2 == 1) {
-        badge_ = addPicture(icon_, "nbk_004.png", {});
-    } else {
-        badge_ = icon_->addChildAt(levelBadge(piece.getLevel(), equip->levelLimit), {0, 25});
-    }
+    badge_ = icon_->addChild(createLv(piece.getLevel(), equip->levelLimit, equip->quality2));
 }
 
 void ItemIcon::SetNameAndNumPos(int amount, float multiplier) {

@@ -6,15 +6,17 @@
 #include "core/net/KAAction.h"
 #include "core/player/BackpackManager.h"
 #include "core/player/RoleProfile.h"
+#include "data/ItemTables.h"
 #include "data/SysConfig.h"
 #include "data/TextManager.h"
 #include "engine/action/Actions.h"
-#include "engine/base/VisualRandom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
+#include "ui/growth/bag/BoardLayer.h"
 #include "ui/kit/Blockers.h"
 #include "ui/kit/KAButton.h"
 #include "ui/kit/RichLabel.h"
+#include "ui/kit/Stars.h"
 #include "ui/kit/TouchPriority.h"
 #include "ui/kit/UITools.h"
 
@@ -34,12 +36,6 @@ constexpr std::pair<std::string_view, RewardKind> kCurrencyKinds[]{
     {"pveRestChange", RewardKind::Stamina},
     {"vipChange", RewardKind::Vip},
 };
-
-ParticleSystem* oneOffParticles(std::string_view file) {
-    ParticleSystem* particles = ParticleSystem::create(file);
-    if (particles) particles->setRemovesItself(true);
-    return particles;
-}
 
 }  // namespace
 
@@ -165,6 +161,7 @@ bool TipLayer::fillPages(ui::PageView& pages) {
         const RewardKind kind = GetType(items[i].code);
         RewardItem* cell = RewardItem::create();
         cell->SetInfor(kind, items[i].count, items[i].code);
+        cell->SetCallBack([this, cell] { inspect(cell->code()); });
         cell->setItemTouchAble(false);
         page->AddBackPackerItem(cell, static_cast<int>(items.size()));
         hasFashion |= kind == RewardKind::Fashion;
@@ -188,14 +185,13 @@ void TipLayer::celebrate(ui::Widget& title) {
     panel_->run(sequence({scaleTo(0.15f, 1), call(throwSparks)}));
     title.setScale(5);
     title.run(sequence({show(), scaleTo(0.15f, 1), repeat(sequence({scaleTo(0.05f, 1.1f), scaleTo(0.05f, 1)}), 2)}));
-    schedule("stars", 0.6f, [this] { addStar(); });
+    schedule("stars", 0.6f, [this] { addEff_Star(*this); });
 }
 
-void TipLayer::addStar() {
-    const Vec2 place = visibleSize().at({VisualRandom::between(0.1f, 0.9f), VisualRandom::between(0.6f, 1)});
-    if (auto* star = addChildAt(oneOffParticles("pics/particle/efstar03.plist"), place, 10)) {
-        star->setScale(VisualRandom::between(1, 2));
-    }
+void TipLayer::inspect(const std::string& code) {
+    constexpr int kBoardZ = 11;
+    const ItemDesc* item = ItemLib::getItemDesc(code);
+    if (item && item->type != "equip") BoardLayer::preview(this, code, kBoardZ)->setTouchPriority(TouchPriority::kTip - 1);
 }
 
 void TipLayer::showDecompose(int equipNumber) {

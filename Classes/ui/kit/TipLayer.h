@@ -52,7 +52,7 @@ private:
     void showReceivedItems();
     bool fillPages(ui::PageView& pages);
     void celebrate(ui::Widget& title);
-    void addStar();
+    void inspect(const std::string& code);
     void showDecompose(int equipNumber);
     void showFreeRest();
     void slideIn();

@@ -34,6 +34,7 @@ public:
     static BoardLayer* showSources(Node* parent, const std::string& itemId, int z = kZOrder);
 
     BoardLayer();
+    ~BoardLayer() override;
     void onEnter() override;
 
     void SetItemInfo(BoardKind kind, const std::string& itemId);
@@ -46,12 +47,14 @@ public:
 private:
     bool loadBoard(std::string_view layoutName);
     void initItemBoard();
-    void initSection(const ItemDesc& item);
-    void initMagicStone();
-    void initFragment();
+    /// These three give false, and show nothing, when the item lacks the row of its kind.
+    bool initSection(const ItemDesc& item);
+    bool initMagicStone();
+    bool initFragment();
     void initMagicStoneByBody(int slot);
     void showRequiredLevel(int level);
     void showButtons(BoardButtons wanted);
+    void fitBoard(bool hasButtons);
 
     void askToSell();
     void sell();
@@ -65,7 +68,7 @@ private:
     Ref<KAButton> getPathButton_;
     Ref<KAButton> useButton_;
     std::string itemId_;
-    /// False while the use button is grey: a stone that does not fit, a fragment short of pieces.
+    /// False for a stone that does not fit, whose button is then grey.
     bool usable_ = true;
 };
 

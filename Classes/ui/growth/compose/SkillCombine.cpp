@@ -7,6 +7,7 @@
 #include "core/player/BackpackManager.h"
 #include "core/player/RoleProfile.h"
 #include "data/ItemTables.h"
+#include "data/TextManager.h"
 #include "ui/kit/CTableView.h"
 #include "ui/kit/Indicators.h"
 #include "ui/kit/ItemIcon.h"
@@ -67,6 +68,7 @@ bool SkillCombine::addBag() {
     if (!board) return false;
     for (const char* unused : {"Label_69327", "Label_69328", "Label_40202", "RangeBtn", "ImageView_2258"})
         bag->hide(unused);
+    bag->setText("lbBagHint", tr("compose.hint"));
 
     const auto fill = [this](ui::TableCell* page, int index) { fillPage(*page, index); };
     pages_ = board->addChildAt(CTableView::create({kPageSize, [this] { return pageCount_; }, fill}, kPageSize),

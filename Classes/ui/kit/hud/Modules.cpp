@@ -5,6 +5,8 @@
 #include "ui/growth/cards/CardLayer.h"
 #include "ui/growth/compose/SkillCombine.h"
 #include "ui/growth/draw/SkillCard.h"
+#include "ui/growth/bag/BackPackLayer.h"
+#include "ui/growth/bag/NewBackPackLayer.h"
 #include "ui/kit/UITools.h"
 #include "ui/kit/hud/SubInterfaceLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"
@@ -30,6 +32,16 @@ void openGroup() {
     showWindow(SubInterfaceLayer::create())->setModularIdByPosition(position);
 }
 
+template <GearTab tab>
+void openBag() {
+    if (NewBackPackLayer* bag = showWindow(NewBackPackLayer::create())) bag->switchGearTab(tab);
+}
+
+template <BackPackTab page>
+void openRolePage() {
+    if (BackPackLayer* window = showWindow(BackPackLayer::create())) window->createPage(page);
+}
+
 // clang-format off
 const std::map<int, Opener> kModules{
     // The pop-ups of the group icons.
@@ -45,6 +57,9 @@ const std::map<int, Opener> kModules{
     {Module::Composition, open<SkillCombine>},
 
     // The bag.
+    {Module::Backpack, open<NewBackPackLayer>},
+    {Module::Attributes, openRolePage<BackPackTab::Attributes>},
+    {Module::Physique, openRolePage<BackPackTab::Physique>},
 
     // Growth.
 
@@ -63,6 +78,8 @@ const std::map<int, Opener> kModules{
 };
 
 const std::map<HudWindow, Opener> kWindows{
+    {HudWindow::BagEquipment, openBag<GearTab::Equipment>},
+    {HudWindow::BagStones, openBag<GearTab::MagicStones>},
     {HudWindow::Notices, open<NoticeLayer>},
     {HudWindow::Vip, open<VipLayer>},
 };
