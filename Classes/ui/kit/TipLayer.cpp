@@ -191,7 +191,8 @@ void TipLayer::celebrate(ui::Widget& title) {
 void TipLayer::inspect(const std::string& code) {
     constexpr int kBoardZ = 11;
     const ItemDesc* item = ItemLib::getItemDesc(code);
-    if (item && item->type != "equip") BoardLayer::preview(this, code, kBoardZ)->setTouchPriority(TouchPriority::kTip - 1);
+    if (item && item->type != "equip")
+        BoardLayer::preview(this, code, kBoardZ)->setTouchPriority(TouchPriority::kTip - 1);
 }
 
 void TipLayer::showDecompose(int equipNumber) {

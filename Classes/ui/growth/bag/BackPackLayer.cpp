@@ -39,11 +39,11 @@ constexpr PageTitle kTitles[]{
 };
 
 constexpr std::pair<const char*, int PropertyStruct::*> kStatLabels[]{
-    {"lbLife", &PropertyStruct::blood},     {"lbStrength", &PropertyStruct::maxMp},
-    {"lbAtrack", &PropertyStruct::attack},  {"lbItemProtect", &PropertyStruct::defense},
-    {"lbHits", &PropertyStruct::storm_hit}, {"lbtough", &PropertyStruct::toughness},
+    {"lbLife", &PropertyStruct::blood},      {"lbStrength", &PropertyStruct::maxMp},
+    {"lbAtrack", &PropertyStruct::attack},   {"lbItemProtect", &PropertyStruct::defense},
+    {"lbHits", &PropertyStruct::storm_hit},  {"lbtough", &PropertyStruct::toughness},
     {"lbHitted", &PropertyStruct::shooting}, {"lbdodge", &PropertyStruct::dodge},
-    {"lbProtect", &PropertyStruct::sunder}, {"lbNoHurt", &PropertyStruct::mpRecover},
+    {"lbProtect", &PropertyStruct::sunder},  {"lbNoHurt", &PropertyStruct::mpRecover},
 };
 
 void showExperience(ui::Layout& layout, const RoleProfile& role) {
@@ -132,9 +132,9 @@ void BackPackLayer::showPhysique() {
         stand->addChild(RoleShow::getRoleShow(role.profession, role.fashionId));
     for (int part = 0; part < RoleProfile::kBodyPartCount; ++part) {
         const auto trained = role.bodyPartLevels.find(part);
-        layout->setText(fmt::format("BodyLevel_{}", part),
-                        fmt::format("{}{}", tr("bagDesc.bagDesc_1"),
-                                    trained == role.bodyPartLevels.end() ? 0 : trained->second));
+        layout->setText(
+            fmt::format("BodyLevel_{}", part),
+            fmt::format("{}{}", tr("bagDesc.bagDesc_1"), trained == role.bodyPartLevels.end() ? 0 : trained->second));
     }
 }
 

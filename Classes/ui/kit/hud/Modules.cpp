@@ -2,11 +2,11 @@
 
 #include <map>
 
+#include "ui/growth/bag/BackPackLayer.h"
+#include "ui/growth/bag/NewBackPackLayer.h"
 #include "ui/growth/cards/CardLayer.h"
 #include "ui/growth/compose/SkillCombine.h"
 #include "ui/growth/draw/SkillCard.h"
-#include "ui/growth/bag/BackPackLayer.h"
-#include "ui/growth/bag/NewBackPackLayer.h"
 #include "ui/kit/UITools.h"
 #include "ui/kit/hud/SubInterfaceLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"

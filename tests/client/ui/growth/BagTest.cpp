@@ -13,8 +13,8 @@
 #include "ui/growth/bag/NewBackPackLayer.h"
 #include "ui/kit/CTableView.h"
 #include "ui/kit/GameTheme.h"
-#include "ui/kit/UserControl.h"
 #include "ui/kit/Indicators.h"
+#include "ui/kit/UserControl.h"
 
 namespace kx {
 namespace {
