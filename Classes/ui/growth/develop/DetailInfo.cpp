@@ -200,7 +200,7 @@ Node* showItemPreview(Node* parent, const std::string& id, int z) {
     const bool isCard = id.starts_with('C');
     if (!isCard) {
         const ItemDesc* item = ItemLib::getItemDesc(id);
-        if (!item || item->type != "equip") return nullptr;
+        if (!item || item->type != "equip") return BoardLayer::preview(parent, id, z);
     }
     DetailInfo* popup = parent->addChild(DetailInfo::create(isCard ? GrowableKind::Card : GrowableKind::Equip), z);
     if (popup) popup->SetInfor(id);

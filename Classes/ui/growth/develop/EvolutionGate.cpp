@@ -30,7 +30,7 @@ void gateEvolution(ui::Widget* button, const std::optional<GrowthFacts>& facts) 
     if (!obstacle.empty()) button->setText(kHintName, tr(obstacle));
 }
 
-void showMaterials(Node* row, const std::vector<MaterialInfo>& needs, Node*, int) {
+void showMaterials(Node* row, const std::vector<MaterialInfo>& needs, Node* boardHost, int boardZ) {
     if (!row) return;
     row->removeAllChildren();
     float x = (1.f - needs.size()) * kMaterialPitch / 2;
@@ -39,6 +39,10 @@ void showMaterials(Node* row, const std::vector<MaterialInfo>& needs, Node*, int
         slot->SetInfo(code, BackpackManager::getInstance().getItemNumber(code), count);
         slot->setAnchor({0.5f, 0.5f});
         slot->setPosition({x, 0});
+        slot->SetCallBack([=, material = code] {
+            KASound::PlayOtherBtnSound();
+            BoardLayer::showSources(boardHost, material, boardZ);
+        });
         x += kMaterialPitch;
     }
 }
