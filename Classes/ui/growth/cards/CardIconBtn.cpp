@@ -16,7 +16,7 @@ namespace kx {
 namespace {
 
 constexpr Size kSlotSize{122, 122};
-constexpr float kWordsWidth = 128;
+constexpr float kWordsWidth = 122;
 
 /// The studs of the frame, clockwise.
 constexpr std::array<Vec2, 4> kRoundStuds{{{0, 55}, {55, 0}, {0, -55}, {-55, 0}}};

@@ -60,6 +60,8 @@ CardShow::CardShow() {
 CardShow::~CardShow() = default;
 
 bool CardShow::init() {
+    // Through the black layer alone, the words of the window below would compete with the title and the buttons.
+    addChild(ColorLayer::create(Color::hex(0x120f26, 205)));
     layout_ = UITools::addLayout(this, "CardShow.json", kButtonPriority, kButtonsZ);
     if (!layout_) return false;
     layout_->onTap("btn_look", [this] { look(); });
