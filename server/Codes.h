@@ -28,6 +28,7 @@ enum class Code {
     NoTriesLeft = 1074,
     LoginExpired = 1089,
     UnknownOrder = 1094,  ///< Never opened, or credited already.
+    UnknownGiftCode = 1095,
     NeedsPrestige = 1098,
     Success = 2000,
 };

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/net/ResponseData.h"
+#include "core/player/ActivityRules.h"
 #include "core/player/BackpackManager.h"
 #include "core/player/CardManager.h"
 #include "core/player/RoleFields.h"
@@ -70,17 +71,6 @@ bool hasTierWaiting(const ActivityDesc& activity, int step, const RoleProfile& r
     return false;
 }
 
-bool isDue(const ActivityDesc& activity, int step, const RoleProfile& role) {
-    const bool unclaimed = step == 0;
-    switch (activity.id) {
-        case Activity::kMealTimes: return unclaimed && contains(kMealHours, WallClock::local(serverTime()).tm_hour);
-        case Activity::kLevelGift: return unclaimed && role.level() >= kLevelGiftLevel;
-        case Activity::kTiered: return hasTierWaiting(activity, step, role);
-        case Activity::kAnnouncedByServer: return role.activity6Open;
-        default: return unclaimed && !contains(Activity::kInformative, activity.id);
-    }
-}
-
 void postOwnName(const char* name) {
     postNotification(name, Payload::ofText(name));
 }
@@ -92,6 +82,17 @@ void startRestClocks() {
 }
 
 }  // namespace
+
+bool isActivityDue(const ActivityDesc& activity, int step, const RoleProfile& role) {
+    const bool unclaimed = step == 0;
+    switch (activity.id) {
+        case Activity::kMealTimes: return unclaimed && contains(kMealHours, WallClock::local(serverTime()).tm_hour);
+        case Activity::kLevelGift: return unclaimed && role.level() >= kLevelGiftLevel;
+        case Activity::kTiered: return hasTierWaiting(activity, step, role);
+        case Activity::kAnnouncedByServer: return role.activity6Open;
+        default: return unclaimed && !contains(Activity::kInformative, activity.id);
+    }
+}
 
 PlayerManager& PlayerManager::sharedManager() {
     return singleton<PlayerManager>();
@@ -165,7 +166,7 @@ void PlayerManager::resetActivityTip() {
     makeData();
     RoleProfile& role = currentRole();
     role.activityTip = std::ranges::any_of(activityDescs, [&](const ActivityDesc* activity) {
-        return isDue(*activity, activityStates[activity->id].step, role);
+        return isActivityDue(*activity, activityStates[activity->id].step, role);
     });
     postNotification("activity", Payload::ofText(role.activityTip ? "huodong_true" : "huodong_false"));
 }

@@ -11,11 +11,15 @@
 #include "ui/kit/hud/SubInterfaceLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"
 #include "ui/kit/settings/SettingsLayer.h"
+#include "ui/social/activities/ActivityLayer.h"
 #include "ui/social/exchange/UIExchangeGold.h"
 #include "ui/social/recharge/RechargeLayer.h"
 #include "ui/social/recharge/UIFirstChargeLayer.h"
+#include "ui/social/rewards/RewardLayer.h"
 #include "ui/social/shop/ShopLayer.h"
+#include "ui/social/signin/SignInLayer.h"
 #include "ui/social/vip/VipLayer.h"
+#include "ui/social/vitality/VitalityLayer.h"
 
 namespace kx {
 namespace {
@@ -42,6 +46,11 @@ void openRolePage() {
     if (BackPackLayer* window = showWindow(BackPackLayer::create())) window->createPage(page);
 }
 
+template <RewardEnum tab>
+void openRewards() {
+    if (RewardLayer* window = showWindow(RewardLayer::create())) window->SetActiveWardIndex(tab);
+}
+
 // clang-format off
 const std::map<int, Opener> kModules{
     // The pop-ups of the group icons.
@@ -66,6 +75,10 @@ const std::map<int, Opener> kModules{
     // Tasks and friends.
 
     // Rewards.
+    {Module::Rewards, open<RewardLayer>},
+    {Module::Activities, open<ActivityLayer>},
+    {Module::Vitality, open<VitalityLayer>},
+    {Module::SignIn, open<SignInLayer>},
 
     // Commerce.
     {Module::Shop, open<ShopLayer>},
@@ -82,6 +95,9 @@ const std::map<HudWindow, Opener> kWindows{
     {HudWindow::BagStones, openBag<GearTab::MagicStones>},
     {HudWindow::Notices, open<NoticeLayer>},
     {HudWindow::Vip, open<VipLayer>},
+    {HudWindow::LoginRewards, openRewards<RewardEnum::LoginDays>},
+    {HudWindow::ArenaRewards, openRewards<RewardEnum::ArenaRank>},
+    {HudWindow::VipGifts, openRewards<RewardEnum::VipGifts>},
 };
 // clang-format on
 

@@ -41,7 +41,7 @@ enum : int {
 }  // namespace Module
 
 /// What the HUD opens that has no module id.
-enum class HudWindow { BagEquipment, BagStones, Chat, LoginRewards, Mail, Notices, Vip, VipGifts };
+enum class HudWindow { BagEquipment, BagStones, Chat, LoginRewards, Mail, Notices, Vip, VipGifts, ArenaRewards };
 
 /// Opens the module's screen on the window host, and nothing more; an unknown id opens nothing.
 /// `MainLayer::ClickUI` is what a player's choice of a module does.
