@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "ui/kit/settings/NoticeLayer.h"
 #include "world/view/RoleScenes.h"
 
 namespace kx {
@@ -133,6 +134,7 @@ void NewGuideBattle::battleEnd() {
     }
     step_ = Step::Done;
     hints_->removeAllChildren();
+    NoticeLayer::showed = true;  // A newcomer reaches the city without the notice board in the way.
 }
 
 void NewGuideBattle::leave() {

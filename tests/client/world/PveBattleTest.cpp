@@ -122,6 +122,7 @@ TEST_F(Mission, AHelperFightsAloneAndIsNotRevived) {
 TEST_F(Mission, ThatCannotBeBuiltGivesWayToTheCity) {
     CityDescLib::descs.set(77, {.cityId = 77, .bgId = PveDescLib::getPveDesc(kLevel)->bgId, .npc = {}});
     currentRole().cityId = 77;
+    currentRole().profession = kHeroRole;
     const auto endsInCity = [](int levelId, GameType type, const FighterList& fighters) {
         load(levelId, type, fighters);
         return manager().getCity() && !manager().getBattle();
