@@ -81,7 +81,7 @@ void VitalityRewardItem::setBtnAtIndex(int index) {
     addChild(ParticleSystem::create("pics/particle/jingzuandianliang.plist"));
     taken_ = addChild(ui::ImageView::create("yilingqu-tb001.png"));
     taken_->setScale(0.7f);
-    effect_ = addChild(EffectManager::getInstance().getAnimEffect("newIcon", 0));
+    effect_ = addChild(EffectManager::getInstance().getAnimEffect("newIcon", 0), -1);
     effect_->setScale(0.6f);
     onTap([this, index] {
         claiming_ = true;
