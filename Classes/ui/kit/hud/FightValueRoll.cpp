@@ -27,7 +27,7 @@ std::optional<int> rolledValue(int counter, int gain, int noise) {
 }
 
 bool FightValueRoll::init() {
-    constexpr Size kCell{26, 24};
+    constexpr Size kCell{26, 38};
     constexpr float kEffectFrames = 55;
     digits_ = addChild(CellLabel::create("0", "pics/zhandouli-number.png", kCell, '0'), 1);
     if (!digits_) return false;
@@ -38,7 +38,7 @@ bool FightValueRoll::init() {
 
     ui::ImageView* caption = digits_->addChildAt(ui::ImageView::create("zhandouli-wb002.png"), {0, kCell.height / 2});
     caption->setAnchor({1, 0.5f});
-    digits_->setPosition({(caption->width() - digits_->width()) / 2, -50});
+    digits_->setPosition({(caption->width() - digits_->width()) / 2, 50 + kCell.height / 2});
 
     const float seconds = 1.6f + 0.1f * static_cast<float>(GetMaxCell(gain_));
     addChildAt(EffectManager::getInstance().getAnimEffect("zhanlizengqiang", 1, 2, 0, kEffectFrames / seconds),

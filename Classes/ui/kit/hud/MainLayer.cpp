@@ -87,7 +87,7 @@ bool MainLayer::init() {
     addChild(BallContainer::create());
     addChatStrip();
     ServerTips::getInstance().removeFromParent();
-    addChild(&ServerTips::getInstance());
+    addChild(&ServerTips::getInstance(), -1);
 
     wireButtons();
     setRightPanelOpen(true);

@@ -22,8 +22,8 @@ constexpr int kVipLevelTag = 100104;
 constexpr int kRollZ = 3000;
 
 /// A number in pictures, shrunk to fit the box.
-Node* numberWithin(Size box, int value, std::string_view digits) {
-    Sprite* number = EffectManager::getImageNumber(value, digits);
+Node* numberWithin(Size box, int value, std::string_view digits, int spacing) {
+    Sprite* number = EffectManager::getImageNumber(value, digits, "%d", true, spacing);
     number->setScale(std::min({1.0f, box.width / number->width(), box.height / number->height()}));
     return number;
 }
@@ -91,11 +91,11 @@ void RoleStatus::RefreshExp() {
 }
 
 void RoleStatus::refreshLevel() {
-    putOn("ML_RoleLevel", kLevelTag, numberWithin({40, 20}, currentRole().level(), "level-number%c.png"), {});
+    putOn("ML_RoleLevel", kLevelTag, numberWithin({40, 20}, currentRole().level(), "level-number%c.png", -3), {});
 }
 
 void RoleStatus::RefreshFight() {
-    putOn("ML_FightBk", kFightValueTag, numberWithin({104, 24}, currentRole().fightValue, "shanghai1-%c.png"), {10, 0});
+    putOn("ML_FightBk", kFightValueTag, numberWithin({104, 24}, currentRole().fightValue, "shanghai1-%c.png", -5), {10, 0});
 }
 
 void RoleStatus::upDateVipInfo() {
@@ -103,7 +103,7 @@ void RoleStatus::upDateVipInfo() {
     const bool member = level > 0;
     putOn("Button_30951", kVipWordTag, ui::ImageView::create(member ? "vip-wb.png" : "vip0gray-wb.png"),
           {member ? -10.0f : 0.0f, 0});
-    putOn("Button_30951", kVipLevelTag, member ? numberWithin({22, 22}, level, "vip-number%c.png") : nullptr, {18, 0});
+    putOn("Button_30951", kVipLevelTag, member ? numberWithin({22, 22}, level, "vip-number%c.png", -3) : nullptr, {18, 0});
 }
 
 void RoleStatus::upFightChange(bool rose) {

@@ -39,7 +39,7 @@ ServerTips& ServerTips::getInstance() {
 }
 
 ServerTips::ServerTips()
-    : band_(addChildAt(ui::Panel::create({width(), 60}), {0, 420}, 100)), tips_(addChild(Node::create(), 99)) {
+    : band_(addChildAt(ui::Panel::create({width(), 46}), {0, 430}, 100)), tips_(addChild(Node::create(), 99)) {
     band_->setName("marquee");
     band_->setPicture("pics/newTexture/liaotiankuang-dt.png");
     band_->setVisible(false);
@@ -86,18 +86,18 @@ void ServerTips::ServerUpdate() {
 void ServerTips::PushMessage() {
     const ObjChatMessage* message = currentRole().GetServerMessageListCatchFirst();
     if (!message) return;
-    ui::Label* label = ui::Label::create(message->text, 30, {255, 100, 28});
+    ui::Label* label = ui::Label::create(message->text, 26, {255, 100, 28});
     label->setAnchor(kBottomLeft);
     label->setOutline(ui::palette::kInk);
     UITools::ReplaceFont(label);
-    announcements_.push_back(band_->addChildAt(label, {band_->width(), 10}));
+    announcements_.push_back(band_->addChildAt(label, {band_->width(), (band_->height() - label->height()) / 2}));
     currentRole().RemoveServerMessageListFirst();
 }
 
 void ServerTips::PlayerUpdate() {
     const ObjChatMessage* message = currentRole().GetPlayerMessageListCatchFirst();
     if (!message || !canMove_ || tips_->children().size() >= kMostTips) return;
-    tips_->addChildAt(make<PlayerTipsItem>(message->text), {width() / 2, 240});
+    tips_->addChildAt(make<PlayerTipsItem>(message->text), {width() / 2, 250});
     for (const auto& tip : tips_->children()) tip->run(act::moveBy(kRiseSeconds, {0, kTipSize.height}));
     canMove_ = false;
     scheduleOnce("IsCanMoveFun", kRiseSeconds, [this] { canMove_ = true; });

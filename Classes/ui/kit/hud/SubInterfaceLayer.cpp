@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kSlotCount = 6;
 constexpr int kColumns = 3;
-constexpr Vec2 kSpacing{130, 112};
+constexpr Vec2 kSpacing{120, 100};
 constexpr int kStonesSlot = 0;
 constexpr int kEquipmentSlot = 1;
 
@@ -82,6 +82,10 @@ void SubInterfaceLayer::InitIconInfo(const std::vector<int>& modules, bool built
     const auto count = static_cast<int>(icons.size());
     if (ui::Widget* shelf = holder_->find("StrIcons")) {
         for (int i = 0; i < count; ++i) shelf->addChildAt(icons[i], placeOf(i, count));
+    }
+    if (ui::Widget* title = holder_->find("StrDescri"); title && count <= kColumns) {
+        holder_->setSize({holder_->width(), holder_->height() - kSpacing.y});
+        title->setY(title->y() - kSpacing.y / 2);
     }
     holder_->show("StrEmpty", icons.empty());
 }

@@ -86,7 +86,7 @@ void NoticeLayer::openNoticeAtIndex(int index) {
     if (!page || index < 0 || index >= std::ssize(notices)) return;
     content()->setText("lbName", notices[index].title);
 
-    RichLabel* text = RichLabel::getRichLabel(notices[index].content, 0xF4EFE6, 21, RichLabel::kPlain, 450);
+    RichLabel* text = RichLabel::getRichLabel(notices[index].content, 0xF4EFE6, 24, RichLabel::kPlain, 450);
     page->removeAllChildren();
     page->setInnerSize({page->width(), text->height()});
     page->addChildAt(text, {15, page->innerSize().height});
