@@ -161,6 +161,7 @@ void MainLayer::addObservers() {
     observeOnStage("MAILNEEDUPDATE", [this] { onMailChange(); });
     observeOnStage("NewFunctionStart", [this](const Payload& redrawOnly) { NewFunctionStart(redrawOnly); });
     observeOnStage("PaomaDeng", [](int kind) { postForwardMarquee(kind); });
+    observeOnStage("coinChange", [this] { refreshFreeRest(); });
     observeOnStage("isWuqiUp", [this] { updateWuqiJinJie(); });
     observeOnStage("showTip", [this](int type) { showTip(type); });
     observeOnStage("onRechargeClose", [] { onRechargeClose(); });

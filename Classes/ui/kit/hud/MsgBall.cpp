@@ -135,11 +135,15 @@ void BallContainer::updateBallTag() {
         const auto known = std::ranges::find_if(spare, [&record](const auto& ball) { return ball->standsFor(record); });
         MsgBall* ball = known != spare.end() ? known->get() : getMsgBall(record);
         ball->setTag(index);
-        ball->ballRunAction(static_cast<int>(balls_.size()));
         balls_.emplace_back(ball);
         if (known != spare.end()) spare.erase(known);
     }
     for (const auto& ball : spare) ball->removeFromParent();
+    updateMsgBallPostion();
+}
+
+void BallContainer::updateMsgBallPostion() {
+    for (int place = 0; place < getMsgBallNumber(); ++place) balls_[place]->ballRunAction(place);
 }
 
 }  // namespace kx

@@ -49,9 +49,11 @@ public:
 
     /// Brings the bubbles, their tags and their places in line with the role's news.
     void updateBallTag();
+    int getMsgBallNumber() const { return static_cast<int>(balls_.size()); }
 
 private:
     MsgBall* getMsgBall(const MsgBody& news);
+    void updateMsgBallPostion();
     void onNews(const ResponseData& reply);
 
     std::vector<Ref<MsgBall>> balls_;
