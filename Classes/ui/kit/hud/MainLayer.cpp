@@ -161,7 +161,9 @@ void MainLayer::addObservers() {
     observeOnStage("MAILNEEDUPDATE", [this] { onMailChange(); });
     observeOnStage("NewFunctionStart", [this](const Payload& redrawOnly) { NewFunctionStart(redrawOnly); });
     observeOnStage("PaomaDeng", [](int kind) { postForwardMarquee(kind); });
-    observeOnStage("coinChange", [this] { refreshFreeRest(); });
+    // The sync announces no change of the free stamina, so it is looked at with each gift and each poll.
+    for (const char* name : {"FreeGetPhysicalPost", "ReceiveMessage"})
+        observeOnStage(name, [this] { refreshFreeRest(); });
     observeOnStage("isWuqiUp", [this] { updateWuqiJinJie(); });
     observeOnStage("showTip", [this](int type) { showTip(type); });
     observeOnStage("onRechargeClose", [] { onRechargeClose(); });

@@ -95,7 +95,8 @@ void RoleStatus::refreshLevel() {
 }
 
 void RoleStatus::RefreshFight() {
-    putOn("ML_FightBk", kFightValueTag, numberWithin({104, 24}, currentRole().fightValue, "shanghai1-%c.png", -5), {10, 0});
+    putOn("ML_FightBk", kFightValueTag, numberWithin({104, 24}, currentRole().fightValue, "shanghai1-%c.png", -5),
+          {10, 0});
 }
 
 void RoleStatus::upDateVipInfo() {
@@ -103,7 +104,8 @@ void RoleStatus::upDateVipInfo() {
     const bool member = level > 0;
     putOn("Button_30951", kVipWordTag, ui::ImageView::create(member ? "vip-wb.png" : "vip0gray-wb.png"),
           {member ? -10.0f : 0.0f, 0});
-    putOn("Button_30951", kVipLevelTag, member ? numberWithin({22, 22}, level, "vip-number%c.png", -3) : nullptr, {18, 0});
+    putOn("Button_30951", kVipLevelTag, member ? numberWithin({22, 22}, level, "vip-number%c.png", -3) : nullptr,
+          {18, 0});
 }
 
 void RoleStatus::upFightChange(bool rose) {

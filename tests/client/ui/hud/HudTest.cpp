@@ -102,7 +102,8 @@ TEST_F(HudTest, NewsBeyondFiveWaitsAndTheFiftyFirstGoesFirst) {
 
 TEST(WeaponHint, NeedsTheRankTheMissionsAndANextStage) {
     test::loadSamplePack();
-    test::TestFiles().load<WeaponLib>("weapon", R"({"id": 1, "profession": 1, "level": 1, "evolution": 2, "pve": [10, 21]},
+    test::TestFiles().load<WeaponLib>("weapon",
+                                      R"({"id": 1, "profession": 1, "level": 1, "evolution": 2, "pve": [10, 21]},
                                                    {"id": 2, "profession": 1, "level": -1})");
     const auto holds = [](const std::function<void(RoleProfile&)>& change) {
         RoleProfile& role = *RoleProfile::create();
@@ -116,7 +117,8 @@ TEST(WeaponHint, NeedsTheRankTheMissionsAndANextStage) {
     EXPECT_FALSE(holds([](RoleProfile& role) { role.roleRank = 1; }));
     EXPECT_FALSE(holds([](RoleProfile& role) { role.missions.erase(1); }));
     EXPECT_FALSE(holds([](RoleProfile& role) { role.missions[2].h = 0; }));
-    for (const int stage : {-1, 2, 3}) EXPECT_FALSE(holds([=](RoleProfile& role) { role.weaponEvolutionLevel = stage; }));
+    for (const int stage : {-1, 2, 3})
+        EXPECT_FALSE(holds([=](RoleProfile& role) { role.weaponEvolutionLevel = stage; }));
 }
 
 TEST(FightValueRoll, NeverPassesTheGainAndEndsForAny) {
