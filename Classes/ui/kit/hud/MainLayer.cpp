@@ -203,7 +203,7 @@ void MainLayer::setRightPanelOpen(bool open) {
 
 void MainLayer::addGlintAction(bool shown) {
     if (!navigationBanner_) {
-        navigationBanner_ = addChildAt(ui::ImageView::create("zidongxunlu-wb.png"), size().at({0.5f, 0.7f}), kBannerZ);
+        navigationBanner_ = addChildAt(ui::ImageView::create("zidongxunlu-wb.png"), size().at({0.5f, 0.79f}), kBannerZ);
         navigationBanner_->setName("navigationBanner");
     }
     navigationBanner_->setVisible(shown);
