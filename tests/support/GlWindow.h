@@ -13,6 +13,9 @@ namespace support {
 class GlWindow {
 public:
     explicit GlWindow(kx::Size size = desktop::kDefaultWindowSize) : window_(offscreen(size)) {
+        // The GL driver stays loaded for good: once unloaded, its own caches would be reported as leaks.
+        [[maybe_unused]] static const bool kept =
+            SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
         kx::Director::instance().setFrameSize(size);
         kx::Director::instance().contextRecreated();
     }
