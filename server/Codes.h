@@ -24,13 +24,16 @@ enum class Code {
     BadName = 1029,
     GroupWorn = 1031,
     HighestRank = 1041,
+    FateAtTopLevel = 1063,
     StaleNews = 1070,
     NoTriesLeft = 1074,
+    FateLocked = 1087,
     LoginExpired = 1089,
     UnknownOrder = 1094,  ///< Never opened, or credited already.
     UnknownGiftCode = 1095,
     NeedsPrestige = 1098,
     Success = 2000,
+    PartlyDone = 2005,  ///< Some fates were picked up before the bag was full.
 };
 
 /// Thrown out of a handler: the transaction is rolled back and the client gets the code alone.

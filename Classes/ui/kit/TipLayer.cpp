@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "ui/growth/bag/BoardLayer.h"
+#include "ui/growth/fates/LifeSqBoard.h"
 #include "ui/kit/Blockers.h"
 #include "ui/kit/KAButton.h"
 #include "ui/kit/RichLabel.h"
@@ -190,6 +191,7 @@ void TipLayer::celebrate(ui::Widget& title) {
 
 void TipLayer::inspect(const std::string& code) {
     constexpr int kBoardZ = 11;
+    if (GetType(code) == RewardKind::Fate) return LifeSqBoard::preview(this, code);
     const ItemDesc* item = ItemLib::getItemDesc(code);
     if (item && item->type != "equip")
         BoardLayer::preview(this, code, kBoardZ)->setTouchPriority(TouchPriority::kTip - 1);

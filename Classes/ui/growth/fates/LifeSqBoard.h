@@ -19,6 +19,8 @@ public:
     };
 
     static LifeSqBoard* create() { return make<LifeSqBoard>(); }
+    /// Shows the first such fate of the fate bag, without buttons, above a tip. Nothing when the bag has none.
+    static void preview(Node* parent, const std::string& id);
     bool init() override;
 
     void SetInfor(LifeSqSrc source, int index, Options options);

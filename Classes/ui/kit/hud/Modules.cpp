@@ -7,6 +7,7 @@
 #include "ui/growth/cards/CardLayer.h"
 #include "ui/growth/compose/SkillCombine.h"
 #include "ui/growth/draw/SkillCard.h"
+#include "ui/growth/fates/FindFateLayer.h"
 #include "ui/kit/UITools.h"
 #include "ui/kit/hud/SubInterfaceLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"
@@ -71,6 +72,7 @@ const std::map<int, Opener> kModules{
     {Module::Physique, openRolePage<BackPackTab::Physique>},
 
     // Growth.
+    {Module::FindFate, open<FindFateLayer>},
 
     // Tasks and friends.
 
