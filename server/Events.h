@@ -29,6 +29,7 @@ constexpr auto kCardDrawn = "cardDrawn";
 constexpr auto kQuestAccepted = "questAccepted";    ///< Target: the quest id.
 constexpr auto kQuestCompleted = "questCompleted";  ///< Target: the quest id.
 constexpr auto kModuleOpened = "moduleOpened";      ///< Target: the module id.
+constexpr auto kBountyDone = "bountyDone";
 constexpr auto kStaminaBought = "staminaBought";
 constexpr auto kFreeRestTaken = "freeRestTaken";
 constexpr auto kSpent = "spent";  ///< Target: the code of the currency or item; count: how much.

@@ -8,6 +8,9 @@
 #include "engine/base/WallClock.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Director.h"
+#include "ui/missions/select/SelectMissionLayer.h"
+#include "ui/missions/select/SelectMissionScene.h"
+#include "world/battle/BattleManager.h"
 #include "world/view/RoleScenes.h"
 
 namespace kx {
@@ -36,6 +39,23 @@ void SceneManager::enterBattleScene() {
 
 void SceneManager::enterLoadingScene() {
     Director::instance().showScene(loadingScene);
+}
+
+void SceneManager::enterSelectMissionScene(PveMode mode, int levelId) {
+    SelectMissionScene* scene = SelectMissionScene::create();
+    if (!scene) return;
+    SelectMissionLayer& window = *scene->missionLayer();
+    window.setMode(mode);
+    window.refreshTitle();
+    if (const auto level = levelId != -1 ? levelId : questLevel(mode)) window.SetSelect(*level, kUsualSweepCount);
+    Director::instance().showScene(scene);
+}
+
+void SceneManager::backToCity() {
+    BattleManager& manager = BattleManager::sharedManager();
+    if (manager.getCity()) return enterCityScene();
+    manager.returnToCity();
+    manager.realEnterGame();
 }
 
 }  // namespace kx

@@ -9,6 +9,7 @@ class BattleScene;
 class CityScene;
 class FirstScene;
 class LoadingScene;
+enum class PveMode;
 
 struct SceneManager {
     /// Runs the first scene and listens to the back key.
@@ -19,6 +20,10 @@ struct SceneManager {
     static void enterCityScene();
     static void enterBattleScene();
     static void enterLoadingScene();
+    /// Opens on that level or, for -1, on the one that the main task asks for.
+    static void enterSelectMissionScene(PveMode mode, int levelId = -1);
+    /// From a scene of its own: shows the city, which is built anew if a battle has replaced it.
+    static void backToCity();
 
     /// Null once the start-up and the login are over.
     static WeakRef<FirstScene> m_firstScene;

@@ -131,7 +131,7 @@ void BuyTimesTips::confirm() {
     RemoveSelf();
     if (value_ == ConfirmValue::Close) return;
     if (value_ == ConfirmValue::OpenRecharge) postNotification("CloseAllLayer");
-    if (value_ == ConfirmValue::RechargeInCity && cityHud() && !cityHud()->isOnStage()) SceneManager::enterCityScene();
+    if (value_ == ConfirmValue::RechargeInCity && !(cityHud() && cityHud()->isOnStage())) SceneManager::backToCity();
     postNotification("OpenRechargeSurface");
 }
 

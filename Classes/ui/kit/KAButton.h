@@ -13,6 +13,7 @@ enum class KAButtonType {
     ListedServer = 4,
     PanelPlain = 11,
     PanelGold = 12,
+    MissionCard = 15,
     Gold = 16,
     Plain = 17,
     LargeGold = 18,

@@ -1,10 +1,13 @@
 #include "world/city/CityScreens.h"
 
 #include "core/app/PlatformSDK.h"
+#include "core/app/SceneManager.h"
 #include "core/player/RoleProfile.h"
 #include "core/player/TaskManager.h"
 #include "ui/kit/hud/MainLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"
+#include "ui/social/tasks/ConversionLayer.h"
+#include "ui/social/tasks/TaskListLayer.h"
 #include "world/city/CityRoleEntity.h"
 #include "world/city/MapLayer.h"
 
@@ -58,7 +61,9 @@ void checkSupportNews() {
     if (MainLayer* hud = cityHud(); hud && PlatformSDK::getNewIm()) hud->setClientNewsTitle(true);
 }
 
-void openMissions(PveMode, int) {}
+void openMissions(PveMode mode, int missionId) {
+    SceneManager::enterSelectMissionScene(mode, missionId);
+}
 
 void openWorldMap(int cityId) {
     MainLayer* hud = cityHud();
@@ -66,13 +71,16 @@ void openWorldMap(int cityId) {
     if (map && cityId >= 0) map->animtionMove(cityId);
 }
 
-void openTaskList(int) {
+void openTaskList(int npcId) {
     if (MainLayer* hud = cityHud()) hud->removeTaskList();
+    if (isGuideSilent()) TaskListLayer::open(npcId);
 }
 
-void openHandIn(int npcId, int) {
+void openHandIn(int npcId, int taskId) {
     if (!cityHud() || !isGuideSilent()) return;
     currentRole().pendingTaskNpcId = npcId;
+    ConversionLayer::play(*cityHud(), taskId, ConversionLayer::Script::HandIn,
+                          ConversionLayer::EndAction::HandInOnArrival);
 }
 
 void openPlayerMenu(const CityRoleEntity& player) {

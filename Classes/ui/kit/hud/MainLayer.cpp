@@ -19,6 +19,7 @@
 #include "ui/kit/hud/ServerTips.h"
 #include "ui/kit/hud/TaskTracker.h"
 #include "ui/kit/hud/WeaponHint.h"
+#include "ui/social/tasks/TaskListLayer.h"
 #include "world/battle/BattleManager.h"
 #include "world/city/PathfindManager.h"
 #include "world/combat/FighterInfo.h"
@@ -240,6 +241,11 @@ void MainLayer::initTask(int change) {
     const bool unseen = tasks.hasTaskNoChecked();
     icons_.showRedDot("renwu-tb", unseen);
     if (unseen) tasks.taskIconPending = false;
+    constexpr int kLastSilentGuide = 3;
+    if (RoleProfile& role = currentRole();
+        role.pendingTaskNpcId != -1 && !isShowRunning() && role.guideId <= kLastSilentGuide) {
+        TaskListLayer::open(std::exchange(role.pendingTaskNpcId, -1));
+    }
     tracker_->refresh();
 }
 

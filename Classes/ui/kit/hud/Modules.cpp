@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/app/SceneManager.h"
+#include "data/MissionTables.h"
 #include "ui/growth/bag/BackPackLayer.h"
 #include "ui/growth/bag/NewBackPackLayer.h"
 #include "ui/growth/cards/CardLayer.h"
@@ -19,6 +21,8 @@
 #include "ui/social/rewards/RewardLayer.h"
 #include "ui/social/shop/ShopLayer.h"
 #include "ui/social/signin/SignInLayer.h"
+#include "ui/social/tasks/DailyTaskLayer.h"
+#include "ui/social/tasks/TaskLayer.h"
 #include "ui/social/vip/VipLayer.h"
 #include "ui/social/vitality/VitalityLayer.h"
 
@@ -60,6 +64,8 @@ const std::map<int, Opener> kModules{
     {Module::ChallengeGroup, openGroup<Module::ChallengeGroup>},
 
     // Missions and competition.
+    {Module::Trials, [] { SceneManager::enterSelectMissionScene(PveMode::Trial); }},
+    {Module::Seals, [] { SceneManager::enterSelectMissionScene(PveMode::Seal); }},
 
     // Cards.
     {Module::Cards, open<CardLayer>},
@@ -75,6 +81,8 @@ const std::map<int, Opener> kModules{
     {Module::FindFate, open<FindFateLayer>},
 
     // Tasks and friends.
+    {Module::Tasks, open<TaskLayer>},
+    {Module::DailyTasks, open<DailyTaskLayer>},
 
     // Rewards.
     {Module::Rewards, open<RewardLayer>},
