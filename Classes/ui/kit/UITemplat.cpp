@@ -5,7 +5,8 @@
 #include "engine/action/Actions.h"
 #include "ui/kit/Blockers.h"
 #include "ui/kit/StaminaPurchase.h"
-#include "ui/kit/hud/Modules.h"
+#include "ui/kit/guide/NewguideLayer.h"
+#include "ui/kit/hud/MainLayer.h"
 #include "world/city/BaseCity.h"
 
 namespace kx {
@@ -144,7 +145,10 @@ void UITemplat::runCloseAction() {
 }
 
 void UITemplat::RemoveLayer() {
+    const NewguideLayer* guide = cityHud() ? cityHud()->guide() : nullptr;
+    // First, because the guide's next step may close every window that is still open.
     removeFromParent();
+    if (guide && guide->ForceGuide(-1)) postNotification("TouchPass");
 }
 
 }  // namespace kx

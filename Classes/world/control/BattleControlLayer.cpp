@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
+#include "ui/kit/guide/NewguideLayer.h"
 #include "world/battle/BaseBattle.h"
 #include "world/combat/FighterInfo.h"
 #include "world/control/BattleButtons.h"
@@ -165,8 +166,9 @@ void BattleControlLayer::HideRecoverInfo() {
 void BattleControlLayer::SetEatMedicineGuide() {
     if (!potion_ || !potion_->isShown() || fighter_->potions < 1 || Settings::getBool(kPotionGuideSeen)) return;
     Settings::setBool(kPotionGuideSeen, true);
-    Sprite* hint = make<Sprite>(SpriteFrame::named("potion-hint.png"));
-    addChildAt(hint, kPotionPlace + Vec2{0, 80})->setTag(kPotionGuideTag);
+    NewguideLayer* guide = NewguideLayer::createNewguide(this, GuideMode::Battle);
+    if (!guide) return;
+    guide->setTag(kPotionGuideTag);
     BaseGame::scene()->setSpeed(0);
 }
 

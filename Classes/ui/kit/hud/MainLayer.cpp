@@ -12,6 +12,7 @@
 #include "ui/kit/StaminaPurchase.h"
 #include "ui/kit/TipLayer.h"
 #include "ui/kit/UITools.h"
+#include "ui/kit/guide/NewguideLayer.h"
 #include "ui/kit/hud/ChatStrip.h"
 #include "ui/kit/hud/MsgBall.h"
 #include "ui/kit/hud/NewFunctionShow.h"
@@ -146,9 +147,34 @@ void MainLayer::onEnter() {
     addObservers();
     icons_.refresh();
     initTask(0);
+    NewGuideCall();
     onNoticClose();
     onMailChange();
     refreshFreeRest();
+    if (isGuiding()) currentRole().showGainTip = false;
+}
+
+void MainLayer::onExit() {
+    WidgetLayer::onExit();
+    removeChild(guide_.get());
+    guide_ = nullptr;
+}
+
+void MainLayer::NewGuideCall() {
+    // These guides resume inside a window.
+    const int saved = currentRole().guideId;
+    if (saved == GuideId::SecondDraw) openModule(Module::CardDraw);
+    if (saved == GuideId::OpenCards) openModule(Module::Cards);
+    if (saved == GuideId::RankUp || saved == GuideId::InlayStones) openWindow(HudWindow::BagStones);
+    guide_ = NewguideLayer::createNewguide(this, GuideMode::City);
+}
+
+NewguideLayer* MainLayer::guide() const {
+    return guide_.get();
+}
+
+bool MainLayer::isGuiding() const {
+    return guide_ && guide_->isStepActive();
 }
 
 void MainLayer::addObservers() {
@@ -217,6 +243,10 @@ void MainLayer::setClientNewsTitle(bool shown) {
 }
 
 void MainLayer::showTip(int type) {
+    if (isGuiding()) {
+        currentRole().showGainTip = false;
+        return;
+    }
     const auto tipType = static_cast<TipType>(type);
     if (tipType == TipType::NewEquip || (tipType == TipType::Decompose && !currentRole().showGainTip)) return;
     if (tipType == TipType::FreeRest || tipType == TipType::NewMagicStone) refreshFreeRest();
@@ -230,7 +260,7 @@ void MainLayer::refreshFreeRest() {
 
 void MainLayer::onNoticClose() {
     RoleProfile& role = currentRole();
-    if (role.GetModularOpenInfor(Module::Rewards) != 1 || !role.noticePending) return;
+    if (role.GetModularOpenInfor(Module::Rewards) != 1 || isGuiding() || !role.noticePending) return;
     role.noticePending = false;
     openWindow(HudWindow::LoginRewards);
 }

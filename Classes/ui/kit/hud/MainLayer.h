@@ -12,6 +12,7 @@ class Layout;
 }
 
 class NewFunctionShow;
+class NewguideLayer;
 class TaskTracker;
 
 class MainLayer : public ui::WidgetLayer {
@@ -25,11 +26,15 @@ public:
     ~MainLayer() override;
     bool init() override;
     void onEnter() override;
+    void onExit() override;
 
     /// The player has chosen a module (see `Module`).
     void ClickUI(int module);
     /// Removes the list of an NPC's tasks, if one is open.
     void removeTaskList() { removeChildByTag(kTaskListTag); }
+
+    /// Null while the HUD is off stage.
+    NewguideLayer* guide() const;
 
     /// Unfolds the icons at once.
     void OpenMainIcon();
@@ -56,6 +61,9 @@ private:
     void onMailChange();
     void addChatStrip();
 
+    void NewGuideCall();
+    bool isGuiding() const;
+
     void NewFunctionStart(const Payload& redrawOnly);
     void onNewFunctionsLanded();
     bool isShowRunning() const;
@@ -65,6 +73,7 @@ private:
     Ref<Node> navigationBanner_;
     Ref<TaskTracker> tracker_;
     WeakRef<NewFunctionShow> show_;
+    Ref<NewguideLayer> guide_;
     IconGroups icons_;
     bool rightPanelOpen_ = true;
 };

@@ -11,6 +11,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/ImageView.h"
+#include "ui/kit/GuideSteps.h"
 #include "ui/kit/NoticeBox.h"
 #include "world/city/PathfindManager.h"
 #include "world/view/EffectManager.h"
@@ -25,6 +26,7 @@ constexpr int kTaskUnavailable = -10;
 /// The guides that end by pointing at the button.
 constexpr int kWearCardGuide = 6;
 constexpr int kWearEquipGuide = 8;
+constexpr int kAutoWalkGuide = 26;
 
 struct Goal {
     std::string_view kind;
@@ -88,8 +90,7 @@ void TaskTracker::follow() {
         showNoticeBox(parent(), tr("questDesc.levelLimit"));
         return;
     }
-    const int guide = currentRole().guideIndex;
-    if (guide == kWearCardGuide || guide == kWearEquipGuide) postNotification("TouchPass");
+    passGuideStep({kWearCardGuide, kWearEquipGuide, kAutoWalkGuide});
     PathfindManager& paths = PathfindManager::getInstance();
     paths.switchPathFind(true);
 
