@@ -1,4 +1,5 @@
 #include "ui/missions/select/SelectMissionLayer.h"
+#include "ui/kit/guide/NewguideLayer.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,7 @@ constexpr int kPopupZ = 2500;
 
 /// The levels whose preselection starts a guide.
 constexpr std::pair<int, int> kGuidedLevels[]{{1001020, 17}, {1001021, 18}};
+constexpr int kGuideTag = 2560;
 
 Vec2 placeOnPage(int index) {
     constexpr Size kCard = CUISelectMissionItem::kSize;
@@ -88,6 +90,7 @@ void SelectMissionLayer::onExit() {
     content()->removeChild(pages_);
     content()->removeChild(dots_);
     cards_.clear();
+    removeChildByTag(kGuideTag);
 }
 
 void SelectMissionLayer::update(float /*elapsedSeconds*/) {
@@ -161,6 +164,7 @@ void SelectMissionLayer::addCard(const AreaDesc& area) {
 }
 
 void SelectMissionLayer::startGuide() {
+    if (auto* overlay = NewguideLayer::createNewguide(this, GuideMode::Missions)) overlay->setTag(kGuideTag);
     for (const auto& [level, guide] : kGuidedLevels) {
         if (preselectedLevel_ != level) continue;
         postNotification("ChangeGuideIndex", guide);
