@@ -20,6 +20,7 @@
 #include "ui/kit/Stars.h"
 #include "ui/kit/TouchPriority.h"
 #include "ui/kit/UITools.h"
+#include "ui/kit/hud/Modules.h"
 
 namespace kx {
 namespace {
@@ -142,6 +143,7 @@ void TipLayer::showReceivedItems() {
         addButton(panel_, "UserFasionBtn", "shiyongwaiguan_wb001.png", KAButtonType::LargeGold, {0, -90}, [this] {
             RemoveSelf();
             postNotification("CloseAllLayer");
+            openModule(Module::Fashions);
         })->setZOrder(2000);
     }
     for (const auto& [name, step] : {std::pair{"TipFrontBtn", -1}, {"TipBackBtn", 1}}) {

@@ -136,6 +136,7 @@ void UITemplat::OpenSurfaceEffect() {
 void UITemplat::closeLayer() {
     KASound::PlayCancleBtnSound();
     if (layerId_ == LayerId::Recharge) postNotification("onRechargeClose");
+    if (layerId_ == LayerId::SoulPearl) openModule(Module::Horcrux);
     runCloseAction();
 }
 

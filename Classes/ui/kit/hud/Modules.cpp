@@ -10,6 +10,9 @@
 #include "ui/growth/compose/SkillCombine.h"
 #include "ui/growth/draw/SkillCard.h"
 #include "ui/growth/fates/FindFateLayer.h"
+#include "ui/growth/fashions/FashionLayer.h"
+#include "ui/growth/horcrux/NewHorcruxLayer.h"
+#include "ui/growth/spirit/GodLayer.h"
 #include "ui/kit/UITools.h"
 #include "ui/kit/hud/SubInterfaceLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"
@@ -79,6 +82,9 @@ const std::map<int, Opener> kModules{
 
     // Growth.
     {Module::FindFate, open<FindFateLayer>},
+    {Module::Fashions, open<FashionLayer>},
+    {Module::Spirit, open<GodLayer>},
+    {Module::Horcrux, open<NewHorcruxLayer>},
 
     // Tasks and friends.
     {Module::Tasks, open<TaskLayer>},
