@@ -27,6 +27,9 @@ enum class Code {
     FateAtTopLevel = 1063,
     StaleNews = 1070,
     NoTriesLeft = 1074,
+    FriendListFull = 1078,
+    BlacklistFull = 1079,
+    NoWaterLeft = 1082,
     FateLocked = 1087,
     LoginExpired = 1089,
     UnknownOrder = 1094,  ///< Never opened, or credited already.

@@ -6,8 +6,10 @@
 #include "core/player/TaskManager.h"
 #include "ui/kit/hud/MainLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"
+#include "ui/social/friends/UIFriend.h"
 #include "ui/social/tasks/ConversionLayer.h"
 #include "ui/social/tasks/TaskListLayer.h"
+#include "world/city/BaseCity.h"
 #include "world/city/CityRoleEntity.h"
 #include "world/city/MapLayer.h"
 
@@ -84,7 +86,23 @@ void openHandIn(int npcId, int taskId) {
 }
 
 void openPlayerMenu(const CityRoleEntity& player) {
+    using Page = FriendListButton::Page;
+    constexpr int kCardTag = 118;
+    constexpr int kCardZ = 10000;
+    MainLayer* hud = cityHud();
+    if (!hud || !currentCity()) return;
+    hud->removeChildByTag(kCardTag);
+    FriendListButton* card = hud->addChild(FriendListButton::create(), kCardZ, kCardTag);
+    if (!card) return;
     currentRole().selectedName = player.name;
+    card->setPid(player.pid);
+    card->setRoleId(player.cityRoleId);
+    card->setName(player.name);
+    const Page unlessFriend = UIFriend::isInBlack(player.cityRoleId) ? Page::Blacklisted : Page::Stranger;
+    card->setPage(UIFriend::isInFriend(player.cityRoleId) ? Page::Friend : unlessFriend);
+    card->addListener();
+    card->useOwnListener();
+    card->placeAt({player.x - currentCity()->cameraLeft(), player.y});
 }
 
 void openArena() {

@@ -18,7 +18,10 @@
 #include "ui/kit/settings/NoticeLayer.h"
 #include "ui/kit/settings/SettingsLayer.h"
 #include "ui/social/activities/ActivityLayer.h"
+#include "ui/social/chat/ChatLayer.h"
 #include "ui/social/exchange/UIExchangeGold.h"
+#include "ui/social/friends/UIFriend.h"
+#include "ui/social/mail/MailLayer.h"
 #include "ui/social/recharge/RechargeLayer.h"
 #include "ui/social/recharge/UIFirstChargeLayer.h"
 #include "ui/social/rewards/RewardLayer.h"
@@ -89,6 +92,7 @@ const std::map<int, Opener> kModules{
     // Tasks and friends.
     {Module::Tasks, open<TaskLayer>},
     {Module::DailyTasks, open<DailyTaskLayer>},
+    {Module::Friends, open<UIFriend>},
 
     // Rewards.
     {Module::Rewards, open<RewardLayer>},
@@ -109,6 +113,8 @@ const std::map<int, Opener> kModules{
 const std::map<HudWindow, Opener> kWindows{
     {HudWindow::BagEquipment, openBag<GearTab::Equipment>},
     {HudWindow::BagStones, openBag<GearTab::MagicStones>},
+    {HudWindow::Chat, open<ChatLayer>},
+    {HudWindow::Mail, open<MailLayer>},
     {HudWindow::Notices, open<NoticeLayer>},
     {HudWindow::Vip, open<VipLayer>},
     {HudWindow::LoginRewards, openRewards<RewardEnum::LoginDays>},
