@@ -17,7 +17,8 @@ TEST_F(Friends, NobodyIsBefriendedWithoutHavingAsked) {
 
 TEST_F(Friends, AWateringAndAnAttachmentPayOnlyOnce) {
     const auto player = play("veteran");
-    for (const auto& [action, body] : {std::pair{"FriendWater", "{'rid':1001}"}, {"MailGetOut", "{'type':0,'index':0}"}}) {
+    for (const auto& [action, body] :
+         {std::pair{"FriendWater", "{'rid':1001}"}, {"MailGetOut", "{'type':0,'index':0}"}}) {
         EXPECT_TRUE(post(player, action, json(body)).sync.isMember("c")) << action;
         EXPECT_NE(post(player, action, json(body)).code, 2000) << action;
     }

@@ -169,7 +169,8 @@ void ChatLayer::openPopup(const MainLayerChatItem& line) {
     KASound::PlayOtherBtnSound();
     popup_ = popup;
     tappedSender_ = {line.senderName(), line.senderPid(), sender};
-    popup->SetBtnHideOrShowAndPos(line.lastTouch().location, !UIFriend::isInFriend(sender), !UIFriend::isInBlack(sender));
+    popup->SetBtnHideOrShowAndPos(line.lastTouch().location, !UIFriend::isInFriend(sender),
+                                  !UIFriend::isInBlack(sender));
 
     const auto onChoice = [popup](const char* button, std::function<void()> act) {
         popup->onTap(button, [act = std::move(act)] {

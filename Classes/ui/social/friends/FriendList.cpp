@@ -73,7 +73,8 @@ void FriendList::onMessageCallback(const ResponseData& reply) {
         if (info.roleId == roleId_) info.waterFlag = 0;
     }
     ui::Widget* button = find("Button_75429");
-    ui::Armature* coins = button && MoneyTree::isOpen() ? ui::Armature::create("anim/anim/moneyGet.ExportJson") : nullptr;
+    ui::Armature* coins =
+        button && MoneyTree::isOpen() ? ui::Armature::create("anim/anim/moneyGet.ExportJson") : nullptr;
     if (!coins) return hideWaterButton();
     button->setTouchable(false);
     button->parent()->addChildAt(coins, button->position(), button->zOrder())->setTag(kCoinsTag);

@@ -59,7 +59,8 @@ void promptOnReply(const char* action, int prompt) {
     awaited().remove(action);
     awaited().add(action, [action, prompt](const ResponseData& reply) {
         std::string& name = currentRole().selectedName;
-        if (reply.ok() && !name.empty()) WeakTipEnum::showPromptWithRetCode(prompt, {{"name", std::exchange(name, {})}});
+        if (reply.ok() && !name.empty())
+            WeakTipEnum::showPromptWithRetCode(prompt, {{"name", std::exchange(name, {})}});
         awaited().remove(action);
     });
 }

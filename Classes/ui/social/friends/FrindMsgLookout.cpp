@@ -29,7 +29,8 @@ FrindMsgLookout* FrindMsgLookout::create(const ResponseData& reply) {
     list->setInnerSize({list->width(), kLineHeight * static_cast<float>(records.size()) + kMargin});
     for (float y = list->innerSize().height - kMargin; const Json::Value& record : records) {
         const std::string time = TimeManager::formatDate(JsonUtil::getIntValue(record, "t"), "HH:NN");
-        const std::string line = tr("friend.friend_15", {{"time", time}, {"name", JsonUtil::getStringValue(record, "n")}});
+        const std::string line =
+            tr("friend.friend_15", {{"time", time}, {"name", JsonUtil::getStringValue(record, "n")}});
         list->addChildAt(RichLabel::getRichLabel(line, 0xDDDD22, 22), {kMargin, y});
         y -= kLineHeight;
     }

@@ -46,8 +46,9 @@ bool MailLayer::init() {
     if (!attachments_ || !listBox || !row) return false;
     addButtons();
 
-    table_ = ui::TableView::create({380, 510}, {row->size(), [] { return static_cast<int>(currentRole().mails.size()); },
-                                                [this](ui::TableCell* cell, int index) { fillCell(cell, index); }});
+    table_ =
+        ui::TableView::create({380, 510}, {row->size(), [] { return static_cast<int>(currentRole().mails.size()); },
+                                           [this](ui::TableCell* cell, int index) { fillCell(cell, index); }});
     table_->setTouchPriority(kListPriority);
     table_->onCellTapped([this](ui::TableCell* cell) {
         KASound::PlayOtherBtnSound();
@@ -65,10 +66,12 @@ void MailLayer::addButtons() {
         })->setVisible(false);
     };
     add("btn_take", "tiqu_bwb001.png", KAButtonType::Gold, [this] { KAAction::SendMailGetout(kOneMail, selected_); });
-    add("btn_del", "shanchu_bwb001.png", KAButtonType::Plain, [this] { KAAction::SendMailDelete(kOneMail, selected_); });
+    add("btn_del", "shanchu_bwb001.png", KAButtonType::Plain,
+        [this] { KAAction::SendMailDelete(kOneMail, selected_); });
     // These two are never shown.
     add("btn_OneKeyTake", "yijiantiqu_bwb001.png", KAButtonType::Plain, [] { KAAction::SendMailGetout(kAllMails, 0); });
-    add("btn_OneKeyDel", "yijianshanchu_mwb001.png", KAButtonType::Gold, [] { KAAction::SendMailDelete(kAllMails, 0); });
+    add("btn_OneKeyDel", "yijianshanchu_mwb001.png", KAButtonType::Gold,
+        [] { KAAction::SendMailDelete(kAllMails, 0); });
 }
 
 void MailLayer::onEnter() {
