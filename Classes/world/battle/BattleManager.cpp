@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "world/battle/NewGuideBattle.h"
+#include "world/battle/PvpBattle.h"
+#include "world/battle/ReduceBloodPveBattle.h"
 #include "world/battle/SinglePveBattle.h"
 #include "world/city/BaseCity.h"
 #include "world/view/RoleScenes.h"
@@ -19,6 +21,8 @@ BaseBattle* createBattle(GameType type) {
         case GameType::MultiPve: return make<MultiPveBattle>();
         case GameType::Guide: return make<NewGuideBattle>();
         case GameType::FriendPve: return make<FriendPveBattle>();
+        case GameType::Survival: return make<ReduceBloodPveBattle>();
+        case GameType::Duel: return make<PvpBattle>();
         default: return nullptr;
     }
 }

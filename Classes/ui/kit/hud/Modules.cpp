@@ -17,6 +17,7 @@
 #include "ui/kit/hud/SubInterfaceLayer.h"
 #include "ui/kit/settings/NoticeLayer.h"
 #include "ui/kit/settings/SettingsLayer.h"
+#include "ui/missions/survival/UISurvivalModeLayer.h"
 #include "ui/social/activities/ActivityLayer.h"
 #include "ui/social/chat/ChatLayer.h"
 #include "ui/social/exchange/UIExchangeGold.h"
@@ -72,6 +73,7 @@ const std::map<int, Opener> kModules{
     // Missions and competition.
     {Module::Trials, [] { SceneManager::enterSelectMissionScene(PveMode::Trial); }},
     {Module::Seals, [] { SceneManager::enterSelectMissionScene(PveMode::Seal); }},
+    {Module::Survival, open<UISurvivalModeLayer>},
 
     // Cards.
     {Module::Cards, open<CardLayer>},
