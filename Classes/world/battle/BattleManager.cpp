@@ -8,6 +8,7 @@
 #include "world/battle/NewGuideBattle.h"
 #include "world/battle/PvpBattle.h"
 #include "world/battle/ReduceBloodPveBattle.h"
+#include "world/battle/RankedBattles.h"
 #include "world/battle/SinglePveBattle.h"
 #include "world/city/BaseCity.h"
 #include "world/view/RoleScenes.h"
@@ -19,6 +20,8 @@ BaseBattle* createBattle(GameType type) {
     switch (type) {
         case GameType::SinglePve: return make<SinglePveBattle>();
         case GameType::MultiPve: return make<MultiPveBattle>();
+        case GameType::Arena: return make<AutoPvpBattle>();
+        case GameType::Ladder: return make<SemiAutoPvpBattle>();
         case GameType::Guide: return make<NewGuideBattle>();
         case GameType::FriendPve: return make<FriendPveBattle>();
         case GameType::Survival: return make<ReduceBloodPveBattle>();

@@ -18,6 +18,9 @@
 #include "ui/kit/settings/NoticeLayer.h"
 #include "ui/kit/settings/SettingsLayer.h"
 #include "ui/missions/survival/UISurvivalModeLayer.h"
+#include "ui/missions/arena/ArenaLayer.h"
+#include "ui/missions/ladder/LadderLayer.h"
+#include "ui/missions/rankings/RankingList.h"
 #include "ui/social/activities/ActivityLayer.h"
 #include "ui/social/chat/ChatLayer.h"
 #include "ui/social/exchange/UIExchangeGold.h"
@@ -71,6 +74,9 @@ const std::map<int, Opener> kModules{
     {Module::ChallengeGroup, openGroup<Module::ChallengeGroup>},
 
     // Missions and competition.
+    {Module::Arena, open<ArenaLayer>},
+    {Module::Ladder, open<LadderLayer>},
+    {Module::Rankings, open<RankingList>},
     {Module::Trials, [] { SceneManager::enterSelectMissionScene(PveMode::Trial); }},
     {Module::Seals, [] { SceneManager::enterSelectMissionScene(PveMode::Seal); }},
     {Module::Survival, open<UISurvivalModeLayer>},
