@@ -25,12 +25,7 @@ int64_t commonSeed(const FighterList& fighters) {
 
 void PvpBattle::enterBattle() {
     RandomManager::getInstance()->setSeed(commonSeed(fighters()));
-    BaseBattle::enterBattle();
-    controls().showControls(true);
-    controls().HideRecoverInfo();
-    hud().showAutoFight(false);
-    hud().HidePickUpInfo();
-    hud().showCountdown(true);
+    VersusBattle::enterBattle();
 }
 
 PlayerEntity* PvpBattle::addPlayer(FighterInfo* fighter, Vec2 point, bool faceLeft, bool isMe) {
@@ -51,10 +46,7 @@ void PvpBattle::onTick(float dt) {
     auto& me = static_cast<NetWorkPlayerEntity&>(*localPlayer());
     if (!me.netCtrl->hasCommand()) return pushMsg(me.fighter->rid, me.commandToSend());
 
-    BaseBattle::onTick(dt);
-    if (isEnded_) return hud().showCountdown(false);
-    if (ticksLeft_ < 1) battleTimerEnd();
-    hud().setNumNodeNum(--ticksLeft_);
+    VersusBattle::onTick(dt);
 }
 
 void PvpBattle::pushMsg(int roleId, int command) {
@@ -68,17 +60,8 @@ void PvpBattle::pushMsg(int roleId, int command) {
     SocketManager::sharedManager().pushMsg(SocketSlot::Duel, SocketMessage::kDuelCommand, "info", message);
 }
 
-void PvpBattle::battleTimerEnd() {
-    isEnded_ = true;
-    for (PlayerEntity* player : players()) player->canAct = false;
-}
-
-void PvpBattle::battleEnd() {
-    isEnded_ = true;
-}
-
 void PvpBattle::leave() {
-    BaseBattle::leave();
+    VersusBattle::leave();
     SocketManager::sharedManager().removeSocket(SocketSlot::Duel);
     // What follows a duel must not be the same every time.
     RandomManager::getInstance()->setSeed(WallClock::seconds());

@@ -2,12 +2,12 @@
 // sends this frame's command, and a later one ticks, once the server has handed back both players' commands.
 #pragma once
 
-#include "world/battle/BaseBattle.h"
+#include "world/battle/VersusBattle.h"
 
 namespace kx {
 
 /// It reports no result and shows none. When the peer or the socket is gone it waits, until the player leaves.
-class PvpBattle : public BaseBattle {
+class PvpBattle : public VersusBattle {
 public:
     void enterBattle() override;
     void onTick(float dt) override;
@@ -15,17 +15,9 @@ public:
     BattleType getBattleType() const override { return BattleType::Duel; }
 
     void pushMsg(int roleId, int command);
-    void checkoutCallback() { BattleManager::sharedManager().returnToCity(); }
 
 protected:
     PlayerEntity* addPlayer(FighterInfo* fighter, Vec2 point, bool faceLeft, bool isMe) override;
-    void battleEnd() override;
-
-private:
-    void battleTimerEnd();
-
-    int ticksLeft_ = 60 * kTicksPerSecond;
-    bool isEnded_ = false;
 };
 
 }  // namespace kx
