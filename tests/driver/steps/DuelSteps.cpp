@@ -2,13 +2,13 @@
 #include <fstream>
 
 #include "core/net/KAAction.h"
-#include "core/net/SocketManager.h"
-#include "core/player/PlayerManager.h"
+#include "core/net/ResponseData.h"
 #include "data/SysConfig.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/Files.h"
 #include "tests/driver/client/Client.h"
 #include "tests/driver/stage/Stage.h"
+#include "ui/social/friends/FriendListButton.h"
 #include "world/battle/BaseBattle.h"
 #include "world/entity/PlayerEntity.h"
 #include "world/view/RoleScenes.h"
@@ -46,10 +46,8 @@ void traceFrame(int& lastFrame) {
 const Step kAskForDuel("ask for duel", "", [](Words&) {
     static ScheduledCall tracer;
     tracer.everyFrame([lastFrame = 0](float) mutable { traceFrame(lastFrame); });
-    Json::Value opening;
-    opening["pid"] = PlayerManager::sharedManager().pid();
-    SocketManager::sharedManager().createSocket(SocketSlot::Duel);
-    SocketManager::sharedManager().pushMsg(SocketSlot::Duel, SocketMessage::kDuelOpening, "pid", opening);
+    FriendListButton::awaitFightInfo();
+    postNotification("GetFightInfo", ResponseData::create(ResultCode::kSuccess, "GetFightInfo"));
     runFor(0.1);
 });
 

@@ -9,6 +9,7 @@
 #include "data/TextManager.h"
 #include "ui/missions/rooms/UIMultiCounterpartLayer.h"
 #include "ui/missions/rooms/UIMutiCounterpartInviteLayer.h"
+#include "ui/social/chat/ChatLayer.h"
 #include "world/render/RoleShow.h"
 
 namespace kx {
@@ -24,6 +25,11 @@ bool UIMutiCounterpartLineLayer::init() {
     onButton("btn_close", [this] { leave(); });
     onButton("btn_leave", [this] { leave(); });
     onButton("btn_invite", [this] { invite(); });
+    onButton("btn_msg", [this] {
+        // The lobby's buttons come before a window's own, so they hide for as long as the chat covers them.
+        const WeakRef<Node> chat = addChild(ChatLayer::create());
+        schedule("chat", 0, [this, chat] { root_->setVisible(!chat); });
+    });
     onButton("btn_start", [] {});  // No battle starts from a room.
     refreshMemberInfo();
     return true;
