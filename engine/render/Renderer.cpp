@@ -20,6 +20,12 @@ varying vec4 v_color;
 varying vec2 v_texCoord;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
 
+constexpr const char* kUntintedSource = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
+
 constexpr const char* kMaskingSource = R"(
 precision mediump float;
 uniform sampler2D u_texture;
@@ -65,6 +71,7 @@ Renderer::Renderer()
     : vertices_(kMostQuads * 4),
       white_(make<Texture>(Image{1, 1, {kWhite}})),
       standard_(make<Material>(make<Shader>(kStandardSource))),
+      untinted_(make<Material>(make<Shader>(kUntintedSource))),
       masking_(make<Material>(make<Shader>(kMaskingSource))) {}
 
 void Renderer::contextRecreated() {
@@ -144,6 +151,7 @@ void Renderer::drawQuad(const std::array<Vec2, 4>& corners, const Paint& paint) 
 
     const Color color = vertexColor(paint);
     blended_ |= color.a != 255;
+    tinted_ |= color != kWhite;
     const float left = paint.region.x * texelSize_.x;
     const float right = paint.region.right() * texelSize_.x;
     const float upper = paint.region.y * texelSize_.y;
@@ -160,7 +168,9 @@ void Renderer::flush() {
     if (quads == 0) return;
     ++statistics_.drawCalls;
     statistics_.quads += static_cast<int>(quads);
-    if (!rasterise_ || !material_->use()) return;
+    // Most runs are pictures as they are, and need no colour carried to every pixel.
+    const bool untinted = !std::exchange(tinted_, false) && material_ == standard_;
+    if (!rasterise_ || !(untinted ? untinted_.get() : material_)->use()) return;
     texture_->bind();
     // Opaque runs skip the blend, which a software rasteriser pays for by the pixel.
     setEnabled(GL_BLEND, blended_);

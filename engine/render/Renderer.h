@@ -80,10 +80,12 @@ private:
     Texture* texture_ = nullptr;
     Material* material_ = nullptr;
     bool blended_ = true;
+    bool tinted_ = false;
     Vec2 texelSize_;
 
     Ref<Texture> white_;
     Ref<Material> standard_;
+    Ref<Material> untinted_;
     Ref<Material> masking_;
     std::vector<Rect> clips_;
     int maskDepth_ = 0;

@@ -72,7 +72,8 @@ const Step kHeroFeathers("hero feathers", "COUNT", [](Words& words) { hero().fig
 /// Fells the monsters that are on show, and lets a frame pass.
 const Step kSlay("slay monsters", "", [](Words&) {
     std::vector<Ref<RoleEntity>> foes;
-    currentBattle()->forEachEnemyOf(hero(), [&foes](RoleEntity& foe) {
+    const RoleEntity& slayer = hero();  // Fails the step when there is no battle.
+    currentBattle()->forEachEnemyOf(slayer, [&foes](RoleEntity& foe) {
         if (foe.camp == Camp::Monsters && foe.isShown) foes.emplace_back(&foe);
     });
     for (RoleEntity* foe : foes) foe->setHp(0);
