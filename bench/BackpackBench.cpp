@@ -2,11 +2,9 @@
 #include <benchmark/benchmark.h>
 #include <json/value.h>
 
-#include "BuildPaths.h"
-#include "core/app/LoadRes.h"
 #include "core/player/BackpackManager.h"
 #include "core/player/RoleProfile.h"
-#include "engine/io/Files.h"
+#include "tests/support/BattleRig.h"
 #include "tests/support/GlWindow.h"
 #include "ui/growth/bag/NewBackPackLayer.h"
 #include "ui/kit/GameTheme.h"
@@ -22,10 +20,8 @@ class FullBag {
 public:
     FullBag() {
         const AutoreleasePool pool;
-        Files::setSearchPaths({KELVORAXE_PACK_DIR "/"});
         applyTheme();
         UserControl::ShareUserControl().initialize();
-        for (const auto& load : LoadRes::loadDesc()) load();
         currentRole().profession = 1;
         Json::Value piece;
         for (int number = 1; number <= kPieces; ++number) {
@@ -51,6 +47,7 @@ public:
 
 private:
     support::GlWindow window_;
+    support::BattleRig tables_;  // Loads them once for the whole program.
     Ref<Scene> scene_;
 };
 

@@ -6,7 +6,6 @@
 #include "BuildPaths.h"
 #include "core/app/LoadRes.h"
 #include "core/app/SceneManager.h"
-#include "core/app/TextureLoaderManager.h"
 #include "core/player/RoleProfile.h"
 #include "core/util/RandomManager.h"
 #include "engine/base/Log.h"
@@ -28,8 +27,6 @@ public:
 
     /// Loads the tables. The log is silent while the rig lives.
     BattleRig() : previousSink_(kx::setLogSink([](std::string_view) {})) {
-        // Loading the tables again would leave whatever an earlier user has registered dangling.
-        kx::TextureLoaderManager::sharedManager().unload();
         kx::Files::setSearchPaths({KELVORAXE_PACK_DIR "/"});
         kx::ui::theme().pictureFolders = {"pics/UI/", "pics/newTexture/", "pics/big_pic/"};
         if (!kx::SceneManager::loadingScene) {
