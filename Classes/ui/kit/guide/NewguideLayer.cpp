@@ -6,6 +6,9 @@
 #include "data/TaskTables.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "ui/kit/TouchPriority.h"
 #include "ui/kit/guide/GuidePointer.h"
 #include "ui/kit/guide/GuideRules.h"
@@ -65,6 +68,29 @@ const Node* findInView(const Node& root, std::string_view path) {
         }
     }
     return nullptr;
+}
+
+/// What lies under that part of the screen, besides the control: 2 words, 1 a control (whose picture may show
+/// words), 0 neither.
+int hiddenUnder(const Node& node, const Node& control, const Rect& area) {
+    if (&node == &control || !node.isVisible()) return 0;
+    int hidden = 0;
+    if (node.worldBounds().intersects(area)) {
+        if (dynamic_cast<const ui::Label*>(&node) || dynamic_cast<const TextLabel*>(&node)) return 2;
+        if (const auto* widget = dynamic_cast<const ui::Widget*>(&node); widget && widget->isTouchable()) hidden = 1;
+    }
+    for (const auto& child : node.children()) {
+        hidden = std::max(hidden, hiddenUnder(*child, control, area));
+        if (hidden == 2) break;
+    }
+    return hidden;
+}
+
+/// The control's neighbours: the layer that holds it, which is its window.
+const Node& neighbourhood(const Node& control) {
+    const Node* holder = control.parent();
+    while (holder && !dynamic_cast<const Layer*>(holder) && holder->parent()) holder = holder->parent();
+    return holder ? *holder : control;
 }
 
 bool isMainQuestBefore(int quest) {
@@ -248,7 +274,10 @@ void NewguideLayer::update(float elapsedSeconds) {
     const Node* control = target_.empty() ? nullptr : findInView(*Director::instance().runningScene(), target_);
     if (control) {
         secondsWithoutTarget_ = 0;
-        return pointer_->pointAt(worldTransform().inverse().bounds(control->worldBounds()), step_->radius);
+        const auto hides = [this, control](const Rect& arrow) {
+            return hiddenUnder(neighbourhood(*control), *control, pointer_->worldTransform().bounds(arrow));
+        };
+        return pointer_->pointAt(worldTransform().inverse().bounds(control->worldBounds()), step_->radius, hides);
     }
     if (!target_.empty()) pointer_->dimAll();
     const bool opens = step_->opener && secondsWithoutTarget_ < kOpenerSeconds;
