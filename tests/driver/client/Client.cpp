@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+
 #include "core/app/DesignResolution.h"
 #include "desktop/KeyFingers.h"
 #include "desktop/Window.h"
@@ -29,7 +31,7 @@ struct Session {
     std::unique_ptr<ScriptedShell> shell;
     std::unique_ptr<desktop::Window> window;  // Made for the first shot: nothing else needs a rasteriser.
     desktop::KeyFingers keyFingers;
-    int frames = 0;
+    std::atomic<int> frames = 0;  // Read by the journal, whichever thread logs.
     bool impatient = false;
     bool closed = false;
 };
