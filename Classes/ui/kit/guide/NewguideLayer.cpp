@@ -36,6 +36,7 @@ constexpr int kInlayButtonStep = 2;
 constexpr int kSilentWearCardStep = 4;
 
 constexpr float kPatienceSeconds = 4;
+constexpr float kOpenerSeconds = 0.5f;
 constexpr int kFruitlessPresses = 3;
 constexpr float kTapSeconds = 0.4f;
 constexpr const char* kAfterPress = "afterPress";
@@ -250,7 +251,9 @@ void NewguideLayer::update(float elapsedSeconds) {
         return pointer_->pointAt(worldTransform().inverse().bounds(control->worldBounds()), step_->radius);
     }
     if (!target_.empty()) pointer_->dimAll();
+    const bool opens = step_->opener && secondsWithoutTarget_ < kOpenerSeconds;
     secondsWithoutTarget_ += elapsedSeconds;
+    if (opens && secondsWithoutTarget_ >= kOpenerSeconds) step_->opener();
     if (secondsWithoutTarget_ > kPatienceSeconds) giveUp();
 }
 
