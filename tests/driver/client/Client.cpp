@@ -32,6 +32,7 @@ struct Session {
     int frames = 0;
     bool impatient = false;
     bool closed = false;
+    Json::Value news;
 };
 
 Session& session() {
@@ -175,6 +176,10 @@ void check(Words expectation) {
     expectation.finish();
 }
 
+void tellDriver(Json::Value news) {
+    session().news = std::move(news);
+}
+
 std::string saveShot(const std::string& name) {
     if (!session().window) session().window = std::make_unique<desktop::Window>(session().windowSize);
     Director::instance().paint();
@@ -201,6 +206,7 @@ int serveAsClient() {
         } catch (const std::exception& error) {
             answer["failure"] = error.what();
         }
+        if (!session().news.isNull()) answer["news"] = std::exchange(session().news, {});
         session().link.send(answer);
     }
     return EXIT_SUCCESS;
