@@ -339,9 +339,19 @@ bool tapSensibly(std::set<std::string>& tapped) {
         tapped.insert(pathOf(node));
         if (succeedsNow([&] { tapNode(node); })) return true;
     }
-    const bool triedAll = targets.empty() && !tapped.empty();
-    tapped.clear();
-    return triedAll && tapSensibly(tapped);
+    if (targets.empty() && !tapped.empty()) {
+        tapped.clear();
+        return tapSensibly(tapped);
+    }
+    return false;
+}
+
+/// Where a player taps to dismiss what closes on a touch beside it, or to read on: the middle, then the edges.
+Vec2 blankSpot(int turn) {
+    const Size screen = visibleSize();
+    const std::array<Vec2, 4> spots{screen.centre(), Vec2{screen.width / 2, screen.height - 8},
+                                    Vec2{8, screen.height / 2}, Vec2{screen.width - 8, screen.height / 2}};
+    return spots[turn % spots.size()];
 }
 
 const Step kMonkeyHome("monkey home", "", [](Words&) {
@@ -352,7 +362,10 @@ const Step kMonkeyHome("monkey home", "", [](Words&) {
     std::set<std::string> tapped;
     for (int tap = 0; tap < kSensibleTaps; ++tap) {
         if (Runtime::hasEnded() || isHome()) return tellWhereWeAre();
-        if (!tapSensibly(tapped)) runFor(kRestSeconds);
+        if (tapSensibly(tapped)) continue;
+        // Nothing says it leads back: a tap beside what is open, then a rest for what may go by itself.
+        touch(blankSpot(tap), blankSpot(tap), 0);
+        runFor(kRestSeconds);
     }
     if (isHome()) return tellWhereWeAre();
     fail("after the back key and {} sensible taps the city's HUD is still out of reach", kSensibleTaps);
