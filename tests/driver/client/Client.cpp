@@ -34,6 +34,7 @@ struct Session {
     std::atomic<int> frames = 0;  // Read by the journal, whichever thread logs.
     bool impatient = false;
     bool closed = false;
+    Json::Value news;
 };
 
 Session& session() {
@@ -177,6 +178,10 @@ void check(Words expectation) {
     expectation.finish();
 }
 
+void tellDriver(Json::Value news) {
+    session().news = std::move(news);
+}
+
 std::string saveShot(const std::string& name) {
     if (!session().window) session().window = std::make_unique<desktop::Window>(session().windowSize);
     Director::instance().paint();
@@ -203,6 +208,7 @@ int serveAsClient() {
         } catch (const std::exception& error) {
             answer["failure"] = error.what();
         }
+        if (!session().news.isNull()) answer["news"] = std::exchange(session().news, {});
         session().link.send(answer);
     }
     return EXIT_SUCCESS;
