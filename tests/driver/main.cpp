@@ -4,6 +4,7 @@
 #include "BuildPaths.h"
 #include "tests/driver/client/Client.h"
 #include "tests/driver/client/CrashReport.h"
+#include "tests/driver/stage/Kills.h"
 #include "tests/driver/stage/Stage.h"
 
 namespace {
@@ -30,11 +31,19 @@ int main(int argc, char** argv) try {
     using namespace drive;
     reportCrashes();
     if (argc == 2 && std::string_view(argv[1]) == ClientProcess::kOption) return serveAsClient();
+    if (argc == 5 && std::string_view(argv[1]) == kServerProcessOption) return serveAsServer(argv[2], argv[3], argv[4]);
 
     std::filesystem::path journey;
     Stage::Options options{.pack = KELVORAXE_PACK_DIR};
     CLI::App command("Plays one journey; the exit status is 0 when it holds. See docs/testing.md.");
-    command.add_option("FILE", journey, "The journey")->required()->check(CLI::ExistingFile);
+    KillOptions kills;
+    auto* file = command.add_option("FILE", journey, "The journey")->check(CLI::ExistingFile);
+    auto* killing = command
+                        .add_option("--kills", kills.kills,
+                                    "Instead of a journey: kill the game or the server that many times, and check "
+                                    "each next start")
+                        ->excludes(file);
+    command.add_option("--seed", kills.seed, "Chooses the moments of the kills (1)")->needs(killing);
     command.add_option("--shots", options.shots, "Where screenshots and logs go (build/shots/JOURNEY)");
     command.add_option("--pack", options.pack, "The packaged resources")->check(CLI::ExistingDirectory);
     command.add_flag("-v,--verbose", options.verbose, "Print each step, and the client's log");
@@ -52,11 +61,16 @@ int main(int argc, char** argv) try {
         return fmt::format("kelvoraxe-drive: {}; see --help\n", error.what());
     });
     CLI11_PARSE(command, argc, argv);
+    if (journey.empty() && kills.kills == 0) {
+        fmt::print(stderr, "kelvoraxe-drive: name a journey, or --kills; see --help\n");
+        return EXIT_FAILURE;
+    }
 
-    if (options.shots.empty()) options.shots = KELVORAXE_SHOTS_DIR / journey.stem();
+    if (options.shots.empty()) options.shots = KELVORAXE_SHOTS_DIR / (kills.kills > 0 ? "kills" : journey.stem());
     options.pack = absolute(options.pack);
     isolateFromTheMachine();
-    return Stage(options).playJourney(journey) ? EXIT_SUCCESS : EXIT_FAILURE;
+    Stage stage(options);
+    return (kills.kills > 0 ? playKills(stage, kills) : stage.playJourney(journey)) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "kelvoraxe-drive: {}\n", error.what());
     return EXIT_FAILURE;
