@@ -6,6 +6,7 @@
 #include "tests/driver/client/Client.h"
 #include "tests/driver/client/CrashReport.h"
 #include "tests/driver/monkey/Monkey.h"
+#include "tests/driver/stage/Kills.h"
 #include "tests/driver/stage/Stage.h"
 
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) try {
     using namespace drive;
     reportCrashes();
     if (argc == 2 && std::string_view(argv[1]) == ClientProcess::kOption) return serveAsClient();
+    if (argc == 5 && std::string_view(argv[1]) == kServerProcessOption) return serveAsServer(argv[2], argv[3], argv[4]);
 
     std::filesystem::path journey;
     std::optional<std::uint32_t> monkeySeed;
@@ -50,6 +52,13 @@ int main(int argc, char** argv) try {
                 "--steps", monkeySteps,
                 fmt::format("Alone: lists everything a journey can say. With N: the monkey's steps ({})", kMonkeySteps))
             ->expected(0, 1);
+    KillOptions kills;
+    auto* killing = command
+                        .add_option("--kills", kills.kills,
+                                    "Instead of a journey: kill the game or the server that many times, and check "
+                                    "each next start")
+                        ->excludes(file);
+    command.add_option("--seed", kills.seed, "Chooses the moments of the kills (1)")->needs(killing);
     command.add_option("--shots", options.shots, "Where screenshots and logs go (build/shots/JOURNEY)");
     command.add_option("--pack", options.pack, "The packaged resources")->check(CLI::ExistingDirectory);
     command.add_flag("-v,--verbose", options.verbose, "Print each step, and the client's log");
@@ -64,18 +73,20 @@ int main(int argc, char** argv) try {
         list<TestScene>("scene ");
         return EXIT_SUCCESS;
     }
-    if (!monkeySeed && (journey.empty() || !monkeySteps.empty())) {
-        fmt::print(stderr, "kelvoraxe-drive: give a journey, or --monkey SEED; see --help\n");
+    if (kills.kills == 0 && !monkeySeed && (journey.empty() || !monkeySteps.empty())) {
+        fmt::print(stderr, "kelvoraxe-drive: give a journey, --monkey SEED or --kills N; see --help\n");
         return EXIT_FAILURE;
     }
 
     if (options.shots.empty()) {
-        options.shots = std::filesystem::path(KELVORAXE_SHOTS_DIR) /
-                        (monkeySeed ? fmt::format("monkey-{}", *monkeySeed) : journey.stem().string());
+        options.shots = std::filesystem::path(KELVORAXE_SHOTS_DIR) / (monkeySeed ? fmt::format("monkey-{}", *monkeySeed)
+                                                                      : kills.kills ? std::string("kills")
+                                                                                    : journey.stem().string());
     }
     options.pack = absolute(options.pack);
     isolateFromTheMachine();
     Stage stage(options);
+    if (kills.kills > 0) return playKills(stage, kills) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (!monkeySeed) return stage.playJourney(journey) ? EXIT_SUCCESS : EXIT_FAILURE;
     const MonkeyOptions monkey{
         .seed = *monkeySeed, .steps = monkeySteps.empty() ? kMonkeySteps : monkeySteps.front(), .program = argv[0]};

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 #include "tests/driver/script/Words.h"
@@ -38,6 +39,11 @@ Json::Value ClientProcess::order(const Json::Value& message, const std::function
         link_->send(tick());
     }
     throw Fatal("the client has gone: " + end());
+}
+
+void ClientProcess::kill() const {
+    // The process stays a zombie until end() waits for it, so the id cannot meanwhile name another.
+    ::kill(id_, SIGKILL);
 }
 
 std::string ClientProcess::end() {

@@ -24,6 +24,8 @@ public:
     /// Closes the line and waits for the process. Says how it ended if that was badly; empty otherwise.
     std::string end();
     bool isAlive() const { return link_ != nullptr; }
+    /// Ends the process at once, as a phone's system does. Safe from another thread while an order is waiting.
+    void kill() const;
 
 private:
     std::unique_ptr<Link> link_;
