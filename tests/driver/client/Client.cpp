@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+
 #include "core/app/DesignResolution.h"
 #include "desktop/KeyFingers.h"
 #include "desktop/Window.h"
@@ -29,9 +31,10 @@ struct Session {
     std::unique_ptr<ScriptedShell> shell;
     std::unique_ptr<desktop::Window> window;  // Made for the first shot: nothing else needs a rasteriser.
     desktop::KeyFingers keyFingers;
-    int frames = 0;
+    std::atomic<int> frames = 0;  // Read by the journal, whichever thread logs.
     bool impatient = false;
     bool closed = false;
+    Json::Value news;
 };
 
 Session& session() {
@@ -175,6 +178,10 @@ void check(Words expectation) {
     expectation.finish();
 }
 
+void tellDriver(Json::Value news) {
+    session().news = std::move(news);
+}
+
 std::string saveShot(const std::string& name) {
     if (!session().window) session().window = std::make_unique<desktop::Window>(session().windowSize);
     Director::instance().paint();
@@ -201,6 +208,7 @@ int serveAsClient() {
         } catch (const std::exception& error) {
             answer["failure"] = error.what();
         }
+        if (!session().news.isNull()) answer["news"] = std::exchange(session().news, {});
         session().link.send(answer);
     }
     return EXIT_SUCCESS;
