@@ -38,11 +38,11 @@ sArrawPos arrowFor(const Rect& hole, Size screen, const GuidePointer::Room& hide
     };
     const Rect view{{}, screen};
     const sArrawPos* best = nullptr;
-    int bestHidden = 0;
+    float bestHidden = 0;
     for (const sArrawPos& side : sides) {
         const Rect arrow = around(side.place, kArrowHalf);
         if (!view.contains(arrow.origin()) || !view.contains({arrow.right(), arrow.top()})) continue;
-        const int hidden = hides ? hides(arrow) : 0;
+        const float hidden = hides ? hides(arrow) : 0;
         if (!best || hidden < bestHidden) {
             best = &side;
             bestHidden = hidden;

@@ -23,9 +23,8 @@ public:
     static GuidePointer* create() { return make<GuidePointer>(); }
     bool init() override;
 
-    /// What the arrow would hide there, in this layer's space: 0 nothing, more for worse (words are worse than a
-    /// button).
-    using Room = std::function<int(const Rect& arrow)>;
+    /// How much the arrow would hide there, in this layer's space: 0 for nothing.
+    using Room = std::function<float(const Rect& arrow)>;
 
     /// Opens the hole on a control, with the arrow beside it: above, left, below or right, the first side on screen
     /// that hides the least. A radius of 0 frames the control. Cheap to repeat.

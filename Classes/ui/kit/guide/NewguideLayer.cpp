@@ -70,27 +70,21 @@ const Node* findInView(const Node& root, std::string_view path) {
     return nullptr;
 }
 
-/// What lies under that part of the screen, besides the control: 2 words, 1 a control (whose picture may show
-/// words), 0 neither.
-int hiddenUnder(const Node& node, const Node& control, const Rect& area) {
-    if (&node == &control || !node.isVisible()) return 0;
-    int hidden = 0;
-    if (node.worldBounds().intersects(area)) {
-        if (dynamic_cast<const ui::Label*>(&node) || dynamic_cast<const TextLabel*>(&node)) return 2;
-        if (const auto* widget = dynamic_cast<const ui::Widget*>(&node); widget && widget->isTouchable()) hidden = 1;
-    }
-    for (const auto& child : node.children()) {
-        hidden = std::max(hidden, hiddenUnder(*child, control, area));
-        if (hidden == 2) break;
-    }
+/// How much lies hidden under that part of the screen, besides the control: the area of words, which counts four
+/// times, and of other controls (whose pictures may show words). A panel that takes touches is no control.
+float hiddenUnder(const Node& node, const Node& control, const Rect& area, const Node& guide) {
+    constexpr float kWordsWeight = 4;
+    constexpr float kLargestControl = 300;
+    if (&node == &control || &node == &guide || !node.isVisible()) return 0;
+    const Rect overlap = node.worldBounds().intersection(area);
+    const float covered = overlap.isEmpty() ? 0 : overlap.width * overlap.height;
+    if (dynamic_cast<const ui::Label*>(&node) || dynamic_cast<const TextLabel*>(&node)) return kWordsWeight * covered;
+    const auto* widget = dynamic_cast<const ui::Widget*>(&node);
+    const Size size = node.worldBounds().size();
+    const bool isControl = widget && widget->isTouchable() && std::max(size.width, size.height) <= kLargestControl;
+    float hidden = isControl ? covered : 0;
+    for (const auto& child : node.children()) hidden += hiddenUnder(*child, control, area, guide);
     return hidden;
-}
-
-/// The control's neighbours: the layer that holds it, which is its window.
-const Node& neighbourhood(const Node& control) {
-    const Node* holder = control.parent();
-    while (holder && !dynamic_cast<const Layer*>(holder) && holder->parent()) holder = holder->parent();
-    return holder ? *holder : control;
 }
 
 bool isMainQuestBefore(int quest) {
@@ -275,7 +269,8 @@ void NewguideLayer::update(float elapsedSeconds) {
     if (control) {
         secondsWithoutTarget_ = 0;
         const auto hides = [this, control](const Rect& arrow) {
-            return hiddenUnder(neighbourhood(*control), *control, pointer_->worldTransform().bounds(arrow));
+            return hiddenUnder(*Director::instance().runningScene(), *control, pointer_->worldTransform().bounds(arrow),
+                               *this);
         };
         return pointer_->pointAt(worldTransform().inverse().bounds(control->worldBounds()), step_->radius, hides);
     }
