@@ -30,6 +30,12 @@ void tellDriver(Json::Value news);
 /// Looks once; fails when the expectation does not hold.
 void check(Words expectation);
 
+/// Makes the window and its GL context, as a shell does before the game starts, unless they are there already.
+void openWindow();
+/// This process's resident memory in bytes, now and just after the GL context was made (0 before that).
+std::int64_t residentBytes();
+std::int64_t residentBytesWithContext();
+
 /// Draws the stage and saves it as NAME.png among the journey's shots; gives the path.
 std::string saveShot(const std::string& name);
 /// Throws the GL context away, as a phone does to a game in the background.

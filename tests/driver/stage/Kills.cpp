@@ -36,12 +36,7 @@ const std::map<Work, const char*> kWorkNames{{Work::Unpacking, "the first unpack
 constexpr std::int64_t kLedgerDate = 1741773600;
 constexpr const char* kPackageVersionKey = "kelvoraxe-package-version";
 constexpr int kPackageVersion = 10;
-/// What "write settings" stores, and how many times.
-constexpr const char* kCountKey = "kill-count";
-constexpr const char* kPaddingKey = "kill-padding";
 constexpr int kSettingsWrites = 300;
-constexpr int kPaddingBytes = 500;
-constexpr int kPaddingKinds = 7;
 /// A hot update: this text changes, and files of about this size are sent again with new hashes.
 constexpr const char* kTextFile = "desc/text_cn.xml";
 constexpr const char* kChangedText = "Leave Kelvoraxe?";
@@ -217,8 +212,13 @@ public:
         setUp.give(player_.roleId, item_, kStock);
     }
 
-    /// Returns how many requests were answered before the kill.
-    int playRound() {
+    struct Outcome {
+        int answered = 0;
+        /// The request in flight was saved, though its answer never came.
+        bool keptUnanswered = false;
+    };
+
+    Outcome playRound() {
         stage_.stopServer();
         fs::remove_all(replayData_);
         fs::copy(data_, replayData_, fs::copy_options::recursive);
@@ -231,8 +231,7 @@ public:
         while (sell()) ++answered;
         if (!killer.stop()) throw Fatal("the server stopped answering by itself");
         waitpid(server, nullptr, 0);
-        compareWithReplay(savedState(data_, player_.roleId), answered);
-        return answered;
+        return {answered, compareWithReplay(savedState(data_, player_.roleId), answered)};
     }
 
     /// The last kill, too, is followed by a start.
@@ -272,9 +271,9 @@ private:
         return server;
     }
 
-    void logIn(const std::string& address = {}) const {
+    void logIn() const {
         const auto deadline = Clock::now() + kServerPatience;
-        while (!post(address.empty() ? stage_.serverOptions().address : address, player_.pid, "LoginChoose",
+        while (!post(stage_.serverOptions().address, player_.pid, "LoginChoose",
                      server::object({{"rid", player_.roleId}}))) {
             if (Clock::now() > deadline) throw Fatal("the server does not answer after the kill");
         }
@@ -287,15 +286,15 @@ private:
     }
 
     /// The same server, from the same saved state, with the same requests: the killed one must have kept all of each
-    /// answered request, and of the one in flight all or nothing.
-    void compareWithReplay(const Json::Value& kept, int answered) const {
+    /// answered request, and of the one in flight all or nothing. True when it kept that one.
+    bool compareWithReplay(const Json::Value& kept, int answered) const {
         ServerControls replay(serverOptions(replayData_), kLedgerDate);
         replay.server().poll();
         logIn();
         for (int sold = 0; sold < answered; ++sold) sell();
-        if (savedState(replayData_, player_.roleId) == kept) return;
+        if (savedState(replayData_, player_.roleId) == kept) return false;
         sell();
-        if (savedState(replayData_, player_.roleId) == kept) return;
+        if (savedState(replayData_, player_.roleId) == kept) return true;
         throw Fatal(fmt::format("after {} answered sales the role is neither as after {} nor as after {}:\n{}",
                                 answered, answered, answered + 1, toLine(kept)));
     }
@@ -338,7 +337,7 @@ public:
         prepare(work);
         stage_.launch();
         Watch watch([this, work] { return begun(work); }, [this, work] { return done(work); });
-        for (const char* line : steps(work)) stage_.run(Words(line));
+        for (const auto& line : steps(work)) stage_.run(Words(line));
         spans_[work] = watch.stop();
         if (stage_.options().verbose) {
             fmt::print(stderr, "{} runs from {:.3f} s to {:.3f} s\n", kWorkNames.at(work), spans_[work].first,
@@ -358,7 +357,7 @@ public:
         ClientProcess& process = *stage_.device().process;
         Killer killer([&process] { process.kill(); }, Seconds(delay));
         try {
-            for (const char* line : steps(work)) stage_.run(Words(line));
+            for (const auto& line : steps(work)) stage_.run(Words(line));
         } catch (const Fatal&) {
             if (!killer.stop()) throw;
         }
@@ -392,8 +391,8 @@ private:
         if (work == Work::HotUpdate) publish();
     }
 
-    static std::vector<const char*> steps(Work work) {
-        if (work == Work::SettingsWrite) return {kReachCover, "write settings 300"};
+    static std::vector<std::string> steps(Work work) {
+        if (work == Work::SettingsWrite) return {kReachCover, fmt::format("write settings {}", kSettingsWrites)};
         return {kReachCover};
     }
 
@@ -464,8 +463,7 @@ private:
             faults.emplace_back("the settings are unreadable");
             return;
         }
-        if (values.isMember(kCountKey) &&
-            values[kPaddingKey].asString().size() != values[kCountKey].asUInt() % kPaddingKinds * kPaddingBytes) {
+        if (values.isMember(kCountKey) && values[kPaddingKey].asString() != paddingFor(values[kCountKey].asInt())) {
             faults.emplace_back("the settings hold halves of two writes");
         }
     }
@@ -513,7 +511,12 @@ private:
 
 bool playKills(Stage& stage, const KillOptions& options) {
     std::mt19937 random(options.seed);
-    std::map<Work, std::pair<int, int>> tally;
+    struct Tally {
+        int kills = 0;
+        int inTheMiddle = 0;  ///< Of the game's work, and for the server a request saved but not answered.
+        int answered = 0;
+    };
+    std::map<Work, Tally> tally;
     int round = 0;
     try {
         GameRounds game(stage, random);
@@ -521,12 +524,16 @@ bool playKills(Stage& stage, const KillOptions& options) {
         ServerRounds ledger(stage, random);
         for (; round < options.kills; ++round) {
             const Work work = kWorks.at(round % kWorks.size());
-            // Of the game, whether the kill cut the work off; of the server, the requests it answered first.
-            const int outcome = work == Work::Requests ? ledger.playRound() : game.playRound(work) ? 1 : 0;
-            ++tally[work].first;
-            tally[work].second += outcome;
-            if (stage.options().verbose)
-                fmt::print(stderr, "kill {}: {}, {}\n", round + 1, kWorkNames.at(work), outcome);
+            Tally& counts = tally[work];
+            ++counts.kills;
+            if (work == Work::Requests) {
+                const auto outcome = ledger.playRound();
+                counts.answered += outcome.answered;
+                counts.inTheMiddle += outcome.keptUnanswered ? 1 : 0;
+            } else {
+                counts.inTheMiddle += game.playRound(work) ? 1 : 0;
+            }
+            if (stage.options().verbose) fmt::print(stderr, "kill {}: {}\n", round + 1, kWorkNames.at(work));
         }
         ledger.startOnceMore();
     } catch (const std::exception& error) {
@@ -534,9 +541,12 @@ bool playKills(Stage& stage, const KillOptions& options) {
         return false;
     }
     for (const auto& [work, counts] : tally) {
-        fmt::print("{}: {} kills, {}\n", kWorkNames.at(work), counts.first,
-                   work == Work::Requests ? fmt::format("after {} answered requests in all", counts.second)
-                                          : fmt::format("{} of them in the middle", counts.second));
+        if (work == Work::Requests) {
+            fmt::print("{}: {} kills after {} answered requests; {} kept the request in flight, unanswered\n",
+                       kWorkNames.at(work), counts.kills, counts.answered, counts.inTheMiddle);
+        } else {
+            fmt::print("{}: {} kills, {} in the middle of it\n", kWorkNames.at(work), counts.kills, counts.inTheMiddle);
+        }
     }
     fmt::print("{} kills hold\n", options.kills);
     return true;

@@ -18,6 +18,16 @@ struct KillOptions {
 /// standard error stream, at the first round that does not hold.
 bool playKills(Stage& stage, const KillOptions& options);
 
+/// What "write settings" stores each time: a count and, beside it, padding whose length follows from the count, so
+/// that a file holding one without the other shows a torn write.
+constexpr const char* kCountKey = "kill-count";
+constexpr const char* kPaddingKey = "kill-padding";
+inline std::string paddingFor(int count) {
+    constexpr int kPaddingBytes = 500;
+    constexpr int kPaddingKinds = 7;
+    return std::string(count % kPaddingKinds * kPaddingBytes, '.');
+}
+
 /// The option with which the driver's program becomes such a server: DATA PACK ADDRESS follow. It says that it is
 /// ready on descriptor 3, and serves until it is killed.
 constexpr const char* kServerProcessOption = "--server-process";
