@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 
 #include "core/app/DesignResolution.h"
@@ -32,9 +33,10 @@ struct Session {
     std::unique_ptr<desktop::Window> window;  // Made for the first shot: nothing else needs a rasteriser.
     std::int64_t residentWithContext = 0;
     desktop::KeyFingers keyFingers;
-    int frames = 0;
+    std::atomic<int> frames = 0;  // Read by the journal, whichever thread logs.
     bool impatient = false;
     bool closed = false;
+    Json::Value news;
 };
 
 Session& session() {
@@ -198,6 +200,10 @@ std::int64_t residentBytesWithContext() {
     return session().residentWithContext;
 }
 
+void tellDriver(Json::Value news) {
+    session().news = std::move(news);
+}
+
 std::string saveShot(const std::string& name) {
     openWindow();
     Director::instance().paint();
@@ -224,6 +230,7 @@ int serveAsClient() {
         } catch (const std::exception& error) {
             answer["failure"] = error.what();
         }
+        if (!session().news.isNull()) answer["news"] = std::exchange(session().news, {});
         session().link.send(answer);
     }
     return EXIT_SUCCESS;

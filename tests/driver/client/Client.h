@@ -25,6 +25,8 @@ void eventually(const std::function<void()>& attempt, double limitSeconds = kPat
 bool succeedsNow(const std::function<void()>& attempt);
 
 void runStep(Words words);
+/// Sends `news` to the driver with the answer to the current order; the stage's `Stage::ask` gives it.
+void tellDriver(Json::Value news);
 /// Looks once; fails when the expectation does not hold.
 void check(Words expectation);
 

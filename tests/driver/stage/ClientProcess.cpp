@@ -31,11 +31,11 @@ ClientProcess::ClientProcess() {
     if (error != 0) throw Fatal(fmt::format("cannot start a client: {}", std::strerror(error)));
 }
 
-void ClientProcess::order(const Json::Value& message, const std::function<Json::Value()>& tick) {
+Json::Value ClientProcess::order(const Json::Value& message, const std::function<Json::Value()>& tick) {
     link_->send(message);
     while (const auto answer = link_->receive()) {
         if (answer->isMember("failure")) throw Fatal((*answer)["failure"].asString());
-        if (answer->isMember("done")) return;
+        if (answer->isMember("done")) return (*answer)["news"];
         link_->send(tick());
     }
     throw Fatal("the client has gone: " + end());
