@@ -180,6 +180,10 @@ void check(Words expectation) {
     expectation.finish();
 }
 
+void tellDriver(Json::Value news) {
+    session().news = std::move(news);
+}
+
 void openWindow() {
     if (session().window) return;
     session().window = std::make_unique<desktop::Window>(session().windowSize);
@@ -198,10 +202,6 @@ std::int64_t residentBytes() {
 
 std::int64_t residentBytesWithContext() {
     return session().residentWithContext;
-}
-
-void tellDriver(Json::Value news) {
-    session().news = std::move(news);
 }
 
 std::string saveShot(const std::string& name) {

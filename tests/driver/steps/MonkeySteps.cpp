@@ -28,9 +28,13 @@ constexpr int kFinger = 7;
 constexpr int kProbeFinger = 8;
 /// A hidden layer that takes every touch for this long, in seconds of play, has trapped the player.
 constexpr double kLongestHiddenSwallow = 10;
-/// The way home: this many sensible taps, or rests when nothing sensible can be touched.
+/// The way home: at least this many sensible taps, or rests when nothing sensible can be touched, and at least this
+/// long, in seconds of play, for the replies that the server holds back.
 constexpr int kSensibleTaps = 40;
+constexpr double kHomePatience = 30;
 constexpr double kRestSeconds = 0.5;
+/// A player looks at what a tap did before tapping again.
+constexpr double kLookSeconds = 0.2;
 
 /// What the monkey types: words, nothing, blanks, the longest name, markup, format specifiers and other scripts.
 const std::array<std::string_view, 12> kTexts{
@@ -360,22 +364,27 @@ const Step kMonkeyHome("monkey home", "", [](Words&) {
     Runtime::key(Runtime::Key::Back);
     runFrame();
     std::set<std::string> tapped;
-    for (int tap = 0; tap < kSensibleTaps; ++tap) {
+    const double start = playTime();
+    for (int tap = 0; tap < kSensibleTaps || playTime() < start + kHomePatience; ++tap) {
         if (Runtime::hasEnded() || isHome()) return tellWhereWeAre();
-        if (tapSensibly(tapped)) continue;
+        if (tapSensibly(tapped)) {
+            runFor(kLookSeconds);
+            continue;
+        }
         // Nothing says it leads back: a tap beside what is open, then a rest for what may go by itself.
         touch(blankSpot(tap), blankSpot(tap), 0);
         runFor(kRestSeconds);
     }
     if (isHome()) return tellWhereWeAre();
-    fail("after the back key and {} sensible taps the city's HUD is still out of reach", kSensibleTaps);
+    fail("after the back key, {} s and {} sensible taps the city's HUD is still out of reach", kHomePatience,
+         kSensibleTaps);
 });
 
-/// For the tests of the monkey itself: an invisible layer above everything, which takes every touch.
-const Step kTrap("trap the player", "", [](Words&) {
+/// For the tests of the monkey itself: a layer above everything that draws nothing and takes every touch.
+const Step kTrap("trap the player", "[hidden]", [](Words& words) {
     Node* trap = make<Layer>();
     trap->setName("trap");
-    trap->setVisible(false);
+    trap->setVisible(!words.accept("hidden"));
     trap->setTouchPriority(TouchPriority::kSystemDialog);
     trap->setTouchEnabled(true);
     Director::instance().runningScene()->addChild(trap);

@@ -7,6 +7,7 @@
 #include "core/player/BackpackManager.h"
 #include "data/CardTables.h"
 #include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
 #include "ui/growth/bag/BagRules.h"
 #include "ui/kit/guide/GuideRules.h"
 #include "ui/kit/hud/Modules.h"
@@ -60,7 +61,9 @@ GuideStep missingStone() {
 /// On the bag's stones, which the guide before may just have closed.
 GuideStep onStones(std::string path) {
     GuideStep step = control(std::move(path));
-    step.opener = [] { openWindow(HudWindow::BagStones); };
+    step.opener = [] {
+        if (!Director::instance().runningScene()->nodeNamed("tab_stones")) openWindow(HudWindow::BagStones);
+    };
     return step;
 }
 
