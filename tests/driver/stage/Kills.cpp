@@ -314,6 +314,7 @@ public:
     GameRounds(Stage& stage, std::mt19937& random)
         : stage_(stage),
           random_(random),
+          data_(stage.device().dataFolder),
           updates_(stage.scratchFolder() / "kill-updates"),
           archive_(archiveEntries(stage.options().pack / "Resources.zip")) {
         const Json::Value version = readJson(stage.options().pack / "version");
@@ -355,7 +356,9 @@ public:
         stage_.launch();
         const auto [begin, end] = spans_.at(work);
         // A little on either side, too: just before the work and just after it are moments like any other.
-        const double delay = std::uniform_real_distribution(begin * 0.9, end * 1.1)(random_);
+        constexpr double kEarlier = 0.9;
+        constexpr double kLater = 1.1;
+        const double delay = std::uniform_real_distribution(begin * kEarlier, end * kLater)(random_);
         ClientProcess& process = *stage_.device().process;
         Killer killer([&process] { process.kill(); }, Seconds(delay));
         try {
@@ -380,7 +383,8 @@ public:
     }
 
 private:
-    fs::path data() const { return stage_.device().dataFolder; }
+    /// Read by the watch's thread as well.
+    const fs::path& data() const { return data_; }
 
     Json::Value settings() const { return readJson(data() / "settings.json"); }
 
@@ -501,6 +505,7 @@ private:
 
     Stage& stage_;
     std::mt19937& random_;
+    const fs::path data_;
     const fs::path updates_;
     const std::vector<std::string> archive_;
     std::vector<std::string> updated_;
