@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "tests/support/CityRig.h"
+#include "tests/support/GlWindow.h"
 
 namespace {
 
@@ -24,21 +25,35 @@ void poll(int others, int round) {
     CityRig::receive(packets);
 }
 
-/// A frame at 60 a second with its share of the ticks and the packets, the HUD and the drawing, up to the GL calls.
-void frame(benchmark::State& state) {
+/// Frames at 60 a second, each with its share of the ticks and the packets, the HUD and the drawing.
+void playFrames(benchmark::State& state, const std::function<void()>& oneFrame) {
     const CityRig rig;
     const int others = static_cast<int>(state.range(0)) - 1;
     CityRig::city().ownRole()->showPet(1);
     int frames = 0;
     const auto play = [&] {
         if (frames % kFramesPerPoll == 0) poll(others, frames / kFramesPerPoll);
-        CityRig::frame(1.0f / 60, Painting::WithoutRasterising);
+        oneFrame();
         ++frames;
     };
     while (frames < kFramesPerPoll) play();
     for (auto _ : state) play();
     state.counters["entities"] = static_cast<double>(CityRig::city().entities().size());
 }
+
+/// Up to the GL calls.
+void frame(benchmark::State& state) {
+    playFrames(state, [] { CityRig::frame(1.0f / 60, Painting::WithoutRasterising); });
+}
 BENCHMARK(frame)->Name("City/frame")->Arg(30)->Unit(benchmark::kMicrosecond);
+
+void wholeFrame(benchmark::State& state) {
+    const support::GlWindow window;
+    playFrames(state, [] {
+        Director::instance().frame(1.0f / 60);
+        support::GlWindow::finish();
+    });
+}
+BENCHMARK(wholeFrame)->Name("City/frame_rasterised")->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/PropertyStruct.h"
 
+#include <algorithm>
+
 #include "data/JsonUtil.h"
 #include "data/TextManager.h"
 
@@ -10,8 +12,18 @@ namespace kx {
 
 PropertyStruct PropertyStruct::fromJson(const Json::Value& row, std::string_view suffix) {
     PropertyStruct prop;
-    std::string key;
-    for (const Stat& stat : kStats) JsonUtil::getValue(prop.*stat.member, row, key.assign(stat.stem).append(suffix));
+    if (!row.isObject()) return prop;
+    // A row holds few of the eleven among its other cells: one pass over the cells costs less than a lookup per stat,
+    // and loading the tables spends much of its time here.
+    for (auto cell = row.begin(); cell != row.end(); ++cell) {
+        const char* end = nullptr;
+        const char* start = cell.memberName(&end);
+        std::string_view name(start, end);
+        if (!name.ends_with(suffix)) continue;
+        name.remove_suffix(suffix.size());
+        const auto stat = std::ranges::find(kStats, name, &Stat::stem);
+        if (stat != kStats.end()) JsonUtil::assign(prop.*stat->member, *cell);
+    }
     return prop;
 }
 

@@ -4,6 +4,7 @@
 #include "data/EquipTables.h"
 #include "data/GrowthTables.h"
 #include "data/ItemTables.h"
+#include "data/JsonUtil.h"
 #include "data/LevelTables.h"
 #include "data/MissionTables.h"
 #include "data/MonsterTables.h"
@@ -203,6 +204,17 @@ TEST_F(Tables, RowsThatShareAnIdBuildOneRecord) {
     EXPECT_EQ(WeaponLib::getWeaponDesc(0, 1)->getProp(1).attack, 13);
     EXPECT_NE(WeaponLib::getWeaponDesc(0, 2), nullptr);
     EXPECT_EQ(WeaponLib::getWeaponDesc(0, 3), nullptr);
+}
+
+TEST(Stats, AreReadByTheWholeNameOfTheirCell) {
+    const Json::Value row =
+        JsonUtil::parseJson(
+            R"({"attack": 1, "attack_base": 2, "attack_adv": 3, "xattack": 4, "blood_adv": 5, "_adv": 6})")
+            .value();
+    EXPECT_EQ(PropertyStruct::fromJson(row), PropertyStruct{.attack = 1});
+    EXPECT_EQ(PropertyStruct::fromJson(row, "_base"), PropertyStruct{.attack = 2});
+    EXPECT_EQ(PropertyStruct::fromJson(row, "_adv"), (PropertyStruct{.blood = 5, .attack = 3}));
+    EXPECT_EQ(PropertyStruct::fromJson(Json::Value(7)), PropertyStruct());
 }
 
 TEST_F(Tables, ARankStartsFromItsBaseAlone) {
