@@ -2,6 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+
+#include <minizip/unzip.h>
 
 #include "core/startup/ResourceArchive.h"
 #include "engine/io/Files.h"
@@ -28,8 +31,12 @@ void checkNothingAstray() {
     for (const auto& entry : std::filesystem::directory_iterator(around->path())) {
         need(entry.path() == archive || entry.path() == unpacked, "Written outside the folder:", entry.path());
     }
+    // An entry may itself be called so; the archive has nothing else of that name.
+    const std::unique_ptr<void, decltype(&unzClose)> entries(unzOpen(archive.c_str()), &unzClose);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        need(entry.path().extension() != ".partial", "Left half written:", entry.path());
+        if (entry.path().extension() != ".partial") continue;
+        const std::string name = entry.path().lexically_relative(folder).string();
+        need(entries && unzLocateFile(entries.get(), name.c_str(), 1) == UNZ_OK, "Left half written:", entry.path());
     }
 }
 
