@@ -115,6 +115,7 @@ void celebrateTaskChange(Node& hud, int change) {
     if (change != TaskChange::kStateChanged && change != TaskChange::kNewTask) return;
     const bool finished = change == TaskChange::kNewTask;
     Node* flourish = hud.addChildAt(Node::create(), hud.size().centre(), finished ? 10000 : 0);
+    flourish->setName(std::string(kTaskFlourishName));
     flourish->addChild(EffectManager::getInstance().getAnimEffect(finished ? "finishQuest" : "receiveQuest", 1));
     // The words are a picture of their own, since an effect is drawn at half size.
     Node* words =
