@@ -1,11 +1,15 @@
 #include "desktop/DesktopShell.h"
 
 #include <json/json.h>
+#include <malloc.h>
 
 #include <utility>
 
 namespace desktop {
 namespace {
+
+/// Blocks of this size and more, pictures above all, are mapped from the system and given back when freed.
+constexpr int kMappedBlockBytes = 1 << 20;
 
 std::string successWith(const char* key, const std::string& value) {
     Json::Value answer;
@@ -19,7 +23,12 @@ std::string successWith(const char* key, const std::string& value) {
 }  // namespace
 
 DesktopShell::DesktopShell(std::string account, const std::string& dataFolder)
-    : account_(std::move(account)), keyStore_(dataFolder + "/sealing.key") {}
+    : account_(std::move(account)), keyStore_(dataFolder + "/sealing.key") {
+    // By default the C library raises this threshold whenever a mapped block is freed, so that after the first
+    // scene's pictures go, the next ones come from the heap, whose freed pages stay with the process: each trip
+    // through a battle left the game larger, until it held a tenth more. A fixed threshold keeps it level.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+}
 
 void DesktopShell::deliverAnswers(kx::Application& application) {
     for (const auto& deliver : std::exchange(answers_, {})) deliver(application);

@@ -26,7 +26,10 @@ constexpr auto kWeaponStrengthened = "strengthenHorcrux";
 constexpr auto kCardFed = "devourCards";
 constexpr auto kCardDrawn = "cardDrawn";
 
-constexpr auto kQuestAccepted = "questAccepted";    ///< Target: the quest id.
+constexpr auto kQuestOffered = "questOffered";    ///< Target: the quest id. A main quest only.
+constexpr auto kQuestAccepted = "questAccepted";  ///< Target: the quest id.
+constexpr auto kQuestFinished =
+    "questFinished";  ///< Target: the quest id. Its goal is reached; it waits to be handed in.
 constexpr auto kQuestCompleted = "questCompleted";  ///< Target: the quest id.
 constexpr auto kModuleOpened = "moduleOpened";      ///< Target: the module id.
 constexpr auto kBountyDone = "bountyDone";

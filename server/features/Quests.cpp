@@ -25,12 +25,19 @@ void setState(Role& role, const Json::Value& id, int state) {
     role[key::kQuests][id.asString()]["s"] = state;
 }
 
+/// Tells the other features when a quest's goal has just been reached.
+void advanceState(Role& role, const Json::Value& id, int state) {
+    const bool finishes = state == kTaskFinished && stateOf(role, id) != kTaskFinished;
+    setState(role, id, state);
+    if (finishes) role.emit({event::kQuestFinished, id.asString()});
+}
+
 /// An errand is done on arrival, and the story never asks for a mission again that the player has run ahead to.
 void start(Role& role, const Json::Value& quest) {
     const bool passedAlready = quest["type"] == kMainQuest && quest["cKey"] == event::kMissionPassed &&
                                quest["maxStep"].asInt() <= 1 && hasPassedLevel(role, quest["targetId"].asInt());
-    setState(role, quest["id"], quest["cKey"] == "clientSubmit" || passedAlready ? kTaskFinished : 0);
     role.emit({event::kQuestAccepted, quest["id"].asString()});
+    advanceState(role, quest["id"], quest["cKey"] == "clientSubmit" || passedAlready ? kTaskFinished : 0);
 }
 
 bool isDue(Role& role, const Json::Value& quest) {
@@ -50,6 +57,7 @@ void offerDueQuests(Role& role) {
             setState(role, quest["id"], kTaskNeedsLevel);
         } else if (quest["type"] == kMainQuest) {
             setState(role, quest["id"], kTaskOffered);
+            role.emit({event::kQuestOffered, quest["id"].asString()});
         } else {
             start(role, quest);  // NPCs list main quests only, so nobody could give it.
         }
@@ -59,7 +67,7 @@ void offerDueQuests(Role& role) {
 void advanceQuests(Role& role, const Event& event) {
     for (const auto& id : role[key::kQuests].getMemberNames()) {
         if (const auto* quest = role.tables().find("quest", id)) {
-            setState(role, id, stateAfter(stateOf(role, id).asInt(), *quest, event));
+            advanceState(role, id, stateAfter(stateOf(role, id).asInt(), *quest, event));
         }
     }
 }

@@ -1,12 +1,18 @@
-// Plays one journey: the real client against the real server, on a virtual clock and without a display.
+// Plays one journey, or lets the monkey loose: the real client against the real server, on a virtual clock and
+// without a display.
 #include <CLI/CLI.hpp>
 
 #include "BuildPaths.h"
 #include "tests/driver/client/Client.h"
 #include "tests/driver/client/CrashReport.h"
+#include "tests/driver/monkey/Monkey.h"
+#include "tests/driver/stage/Kills.h"
 #include "tests/driver/stage/Stage.h"
 
 namespace {
+
+/// The monkey's steps when `--monkey` comes without `--steps N`.
+constexpr long kMonkeySteps = 1000;
 
 template <class Kind>
 void list(std::string_view prefix) {
@@ -30,33 +36,61 @@ int main(int argc, char** argv) try {
     using namespace drive;
     reportCrashes();
     if (argc == 2 && std::string_view(argv[1]) == ClientProcess::kOption) return serveAsClient();
+    if (argc == 5 && std::string_view(argv[1]) == kServerProcessOption) return serveAsServer(argv[2], argv[3], argv[4]);
 
     std::filesystem::path journey;
+    std::optional<std::uint32_t> monkeySeed;
+    std::vector<long> monkeySteps;
     Stage::Options options{.pack = KELVORAXE_PACK_DIR};
-    CLI::App command("Plays one journey; the exit status is 0 when it holds. See docs/testing.md.");
-    command.add_option("FILE", journey, "The journey")->required()->check(CLI::ExistingFile);
+    CLI::App command("Plays one journey, or a seeded monkey; the exit status is 0 when it holds. See docs/testing.md.");
+    CLI::Option* file = command.add_option("FILE", journey, "The journey")->check(CLI::ExistingFile);
+    command.add_option("--monkey", monkeySeed, "Taps, drags and types at random, with the server failing at random")
+        ->excludes(file);
+    CLI::Option* steps =
+        command
+            .add_option(
+                "--steps", monkeySteps,
+                fmt::format("Alone: lists everything a journey can say. With N: the monkey's steps ({})", kMonkeySteps))
+            ->expected(0, 1);
+    KillOptions kills;
+    auto* killing = command
+                        .add_option("--kills", kills.kills,
+                                    "Instead of a journey: kill the game or the server that many times, and check "
+                                    "each next start")
+                        ->excludes(file);
+    command.add_option("--seed", kills.seed, "Chooses the moments of the kills (1)")->needs(killing);
     command.add_option("--shots", options.shots, "Where screenshots and logs go (build/shots/JOURNEY)");
     command.add_option("--pack", options.pack, "The packaged resources")->check(CLI::ExistingDirectory);
     command.add_flag("-v,--verbose", options.verbose, "Print each step, and the client's log");
-    command.add_flag_callback(
-        "--steps",
-        [] {
-            list<StageStep>("");
-            list<Step>("");
-            list<Expectation>("expect ");
-            list<TestScene>("scene ");
-            throw CLI::Success();
-        },
-        "List everything a journey can say");
     command.failure_message([](const CLI::App*, const CLI::Error& error) {
         return fmt::format("kelvoraxe-drive: {}; see --help\n", error.what());
     });
     CLI11_PARSE(command, argc, argv);
+    if (steps->count() > 0 && steps->results().front().empty()) {
+        list<StageStep>("");
+        list<Step>("");
+        list<Expectation>("expect ");
+        list<TestScene>("scene ");
+        return EXIT_SUCCESS;
+    }
+    if (kills.kills == 0 && !monkeySeed && (journey.empty() || !monkeySteps.empty())) {
+        fmt::print(stderr, "kelvoraxe-drive: give a journey, --monkey SEED or --kills N; see --help\n");
+        return EXIT_FAILURE;
+    }
 
-    if (options.shots.empty()) options.shots = KELVORAXE_SHOTS_DIR / journey.stem();
+    if (options.shots.empty()) {
+        options.shots = std::filesystem::path(KELVORAXE_SHOTS_DIR) / (monkeySeed ? fmt::format("monkey-{}", *monkeySeed)
+                                                                      : kills.kills ? std::string("kills")
+                                                                                    : journey.stem().string());
+    }
     options.pack = absolute(options.pack);
     isolateFromTheMachine();
-    return Stage(options).playJourney(journey) ? EXIT_SUCCESS : EXIT_FAILURE;
+    Stage stage(options);
+    if (kills.kills > 0) return playKills(stage, kills) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!monkeySeed) return stage.playJourney(journey) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const MonkeyOptions monkey{
+        .seed = *monkeySeed, .steps = monkeySteps.empty() ? kMonkeySteps : monkeySteps.front(), .program = argv[0]};
+    return playMonkey(stage, monkey) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "kelvoraxe-drive: {}\n", error.what());
     return EXIT_FAILURE;

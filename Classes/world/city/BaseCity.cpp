@@ -176,7 +176,10 @@ void BaseCity::takePacket(const CityPacket& packet) {
     const auto known =
         std::ranges::find_if(others_, [&](const CityRoleEntity* role) { return role->cityRoleId == packet.roleId; });
     if (known == others_.end() && others_.size() >= mostOtherRoles()) return;
-    CityRoleEntity& role = known == others_.end() ? *addPlayer(packet, false) : **known;
+    CityRoleEntity* const found = known == others_.end() ? addPlayer(packet, false) : known->get();
+    // A role whose figure cannot be made is left out of the street.
+    if (!found) return;
+    CityRoleEntity& role = *found;
     role.showPet(packet.spiritRank);
     role.changeTitle(packet.titleId);
     role.changeWeaponLevel(packet.weaponLevel);

@@ -220,7 +220,14 @@ TEST_F(SamplePack, QuestsAndGuidesHaveTheirWords) {
         for (const int handingIn : {0, 1}) TextManager::getTaskArray(fmt::format("D{}{}", id, handingIn), lines);
     }
     for (const auto& [id, guide] : GuideLib::descs) {
-        for (const int step : guide.diaPoints) TextManager::getGuideArray(fmt::format("guide_{}_{}", id, step), lines);
+        for (const int step : guide.diaPoints) {
+            std::vector<GuideDialogAtt> words;
+            TextManager::getGuideArray(fmt::format("guide_{}_{}", id, step), words);
+            EXPECT_FALSE(words.empty()) << id << " " << step;
+            // The box stands on the left, on the right or in the middle; any other place leaves it as it was.
+            for (const GuideDialogAtt& line : words) EXPECT_TRUE(line.pos >= 1 && line.pos <= 3) << line.text;
+            lines.insert(lines.end(), words.begin(), words.end());
+        }
     }
     for (const TalkAtt& line : lines) EXPECT_TRUE(line.role == 0 || NpcDescLib::getNpcDesc(line.role)) << line.text;
 }

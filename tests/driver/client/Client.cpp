@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 
 #include "core/app/DesignResolution.h"
 #include "desktop/KeyFingers.h"
@@ -30,10 +31,12 @@ struct Session {
     kx::Size windowSize;
     std::unique_ptr<ScriptedShell> shell;
     std::unique_ptr<desktop::Window> window;  // Made for the first shot: nothing else needs a rasteriser.
+    std::int64_t residentWithContext = 0;
     desktop::KeyFingers keyFingers;
     std::atomic<int> frames = 0;  // Read by the journal, whichever thread logs.
     bool impatient = false;
     bool closed = false;
+    Json::Value news;
 };
 
 Session& session() {
@@ -177,8 +180,32 @@ void check(Words expectation) {
     expectation.finish();
 }
 
+void tellDriver(Json::Value news) {
+    session().news = std::move(news);
+}
+
+void openWindow() {
+    if (session().window) return;
+    session().window = std::make_unique<desktop::Window>(session().windowSize);
+    session().residentWithContext = residentBytes();
+}
+
+std::int64_t residentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view kField = "VmRSS:";
+        constexpr std::int64_t kKilobyte = 1024;
+        if (line.starts_with(kField)) return std::stoll(line.substr(kField.size())) * kKilobyte;
+    }
+    throw Fatal("the system does not tell the resident memory");
+}
+
+std::int64_t residentBytesWithContext() {
+    return session().residentWithContext;
+}
+
 std::string saveShot(const std::string& name) {
-    if (!session().window) session().window = std::make_unique<desktop::Window>(session().windowSize);
+    openWindow();
     Director::instance().paint();
     std::string path = session().shots / (name + ".png");
     if (!kx::Renderer::instance().readPixels().savePng(path)) throw Fatal("cannot write " + path);
@@ -203,6 +230,7 @@ int serveAsClient() {
         } catch (const std::exception& error) {
             answer["failure"] = error.what();
         }
+        if (!session().news.isNull()) answer["news"] = std::exchange(session().news, {});
         session().link.send(answer);
     }
     return EXIT_SUCCESS;

@@ -25,8 +25,16 @@ void eventually(const std::function<void()>& attempt, double limitSeconds = kPat
 bool succeedsNow(const std::function<void()>& attempt);
 
 void runStep(Words words);
+/// Sends `news` to the driver with the answer to the current order; the stage's `Stage::ask` gives it.
+void tellDriver(Json::Value news);
 /// Looks once; fails when the expectation does not hold.
 void check(Words expectation);
+
+/// Makes the window and its GL context, as a shell does before the game starts, unless they are there already.
+void openWindow();
+/// This process's resident memory in bytes, now and just after the GL context was made (0 before that).
+std::int64_t residentBytes();
+std::int64_t residentBytesWithContext();
 
 /// Draws the stage and saves it as NAME.png among the journey's shots; gives the path.
 std::string saveShot(const std::string& name);

@@ -74,7 +74,8 @@ Nodes narrow(const std::optional<Nodes>& scopes, std::string_view segment) {
     return {found[place > 0 ? place - 1 : std::ssize(found) + place]};
 }
 
-/// What the screen's edges and the clipping ancestors leave of the node's box.
+}  // namespace
+
 std::optional<Rect> visiblePart(const Node& node) {
     Rect box = node.worldBounds();
     // A node without a size, such as a plain container, is wherever its origin is.
@@ -90,8 +91,6 @@ std::optional<Rect> visiblePart(const Node& node) {
     }
     return box;
 }
-
-}  // namespace
 
 std::optional<Vec2> parsePoint(std::string_view text) {
     const auto parts = split(text, ',');

@@ -9,6 +9,8 @@ namespace drive {
 
 /// "X,Y"
 std::optional<kx::Vec2> parsePoint(std::string_view text);
+/// What the screen's edges and the clipping ancestors leave of the node's box; nothing when that is nothing.
+std::optional<kx::Rect> visiblePart(const kx::Node& node);
 /// Whether the node's picture, or its file name alone, fits the pattern.
 bool showsPicture(const kx::Node& node, std::string_view pattern);
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 #include "tests/driver/script/Words.h"
@@ -30,14 +31,19 @@ ClientProcess::ClientProcess() {
     if (error != 0) throw Fatal(fmt::format("cannot start a client: {}", std::strerror(error)));
 }
 
-void ClientProcess::order(const Json::Value& message, const std::function<Json::Value()>& tick) {
+Json::Value ClientProcess::order(const Json::Value& message, const std::function<Json::Value()>& tick) {
     link_->send(message);
     while (const auto answer = link_->receive()) {
         if (answer->isMember("failure")) throw Fatal((*answer)["failure"].asString());
-        if (answer->isMember("done")) return;
+        if (answer->isMember("done")) return (*answer)["news"];
         link_->send(tick());
     }
     throw Fatal("the client has gone: " + end());
+}
+
+void ClientProcess::kill() const {
+    // The process stays a zombie until end() waits for it, so the id cannot meanwhile name another.
+    ::kill(id_, SIGKILL);
 }
 
 std::string ClientProcess::end() {

@@ -89,6 +89,13 @@ void Stage::run(Words words) {
     }
 }
 
+Json::Value Stage::ask(const std::string& line) {
+    if (!device().process) throw Fatal("the game is not running");
+    Json::Value details;
+    details["line"] = line;
+    return order(device(), "step", details);
+}
+
 void Stage::useDevice(const std::string& name) {
     currentDevice_ = name;
     if (devices_.contains(name)) return;
@@ -156,10 +163,10 @@ void Stage::setDate(std::int64_t epochSeconds) {
     if (controls_) controls_->setDate(epochSeconds);
 }
 
-void Stage::order(Device& device, const char* what, Json::Value details) {
+Json::Value Stage::order(Device& device, const char* what, Json::Value details) {
     details["order"] = what;
     details["now"] = epochMilliseconds();
-    device.process->order(details, [this] { return tick(); });
+    return device.process->order(details, [this] { return tick(); });
 }
 
 /// The current client has run a frame: the other clients and the server follow.

@@ -41,6 +41,10 @@ public:
     /// Plays tests/journeys/shared/NAME.steps, with $1, $2... replaced by the arguments.
     void include(const std::string& name, const std::vector<std::string>& arguments = {});
     void run(Words words);
+    /// After a failure that the caller has dealt with, no file is in play any more.
+    void forgetLinesInPlay() { linesInPlay_.clear(); }
+    /// Runs a step of the current client, which must be running, and gives what it told the driver.
+    Json::Value ask(const std::string& line);
 
     /// The device that steps go to.
     Device& device() { return devices_.at(currentDevice_); }
@@ -48,6 +52,9 @@ public:
     /// Starts the game, or a test scene in its place, on the current device.
     void launch(const std::string& testScene = {});
     void closeGame();
+
+    /// Prints what the current client shows and has lately done, the lines in play, and `why`, on the standard error.
+    void report(const std::string& why);
 
     /// Starts the server when it is first needed.
     ServerControls& controls();
@@ -67,9 +74,8 @@ public:
 
 private:
     void playFile(const std::filesystem::path& file, const std::vector<std::string>& arguments);
-    void order(Device& device, const char* what, Json::Value details = {});
+    Json::Value order(Device& device, const char* what, Json::Value details = {});
     Json::Value tick();
-    void report(const std::string& why);
     std::int64_t epochMilliseconds() const;
 
     Options options_;

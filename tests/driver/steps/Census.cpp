@@ -1,22 +1,72 @@
-// Counting what is alive, to see that going somewhere and back leaves nothing behind.
+// Counting what is alive, to see that going somewhere and back leaves nothing behind and the memory level.
 #include "engine/render/Texture.h"
+#include "tests/driver/client/Client.h"
+#include "tests/driver/client/Journal.h"
 #include "tests/driver/script/Vocabulary.h"
 
 namespace drive {
 namespace {
 
+constexpr double kMegabyte = 1 << 20;
+
+/// The address sanitizer holds freed memory back for a while and keeps a shadow of its own: its figures are not the
+/// game's.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryIsMeasured = false;
+#else
+constexpr bool kMemoryIsMeasured = true;
+#endif
+
 int countedObjects = 0;
 int countedTextures = 0;
+std::int64_t countedBytes = 0;
+
+double megabytes(std::int64_t bytes) {
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
+/// Words such as "5 %" or "256 MB": the number, then that word.
+double amount(Words& words, std::string_view unit) {
+    const double number = words.number();
+    if (!words.accept(unit)) throw Fatal(fmt::format("the number is in {}", unit));
+    return number;
+}
+
+const Step kOpenWindow("open window", "", [](Words&) { openWindow(); });
 
 const Step kTakeCensus("take census", "", [](Words&) {
     countedObjects = kx::Object::liveCount();
     countedTextures = kx::Texture::liveCount();
+    countedBytes = residentBytes();
+    journal().note("census", fmt::format("{} objects, {} textures, {:.1f} MB resident", countedObjects, countedTextures,
+                                         megabytes(countedBytes)));
 });
 
 const Expectation kNothingLeft("nothing left behind", "", [](Words&) {
     const int objects = kx::Object::liveCount() - countedObjects;
     const int textures = kx::Texture::liveCount() - countedTextures;
     if (objects > 0 || textures > 0) fail("there are {} more objects and {} more textures", objects, textures);
+});
+
+const Expectation kGrowth("memory grown by under", "PERCENT %", [](Words& words) {
+    const double limit = amount(words, "%");
+    if (!kMemoryIsMeasured) return;
+    const std::int64_t now = residentBytes();
+    const double grown = 100.0 * static_cast<double>(now - countedBytes) / static_cast<double>(countedBytes);
+    if (grown >= limit) {
+        fail("it has grown by {:.2f} %, from {:.1f} MB to {:.1f} MB", grown, megabytes(countedBytes), megabytes(now));
+    }
+    journal().note("memory", fmt::format("{:.1f} MB resident, {:+.2f} % since the census", megabytes(now), grown));
+});
+
+const Expectation kOwnMemory("memory beyond the GL driver's under", "MEGABYTES MB", [](Words& words) {
+    const double limit = amount(words, "MB");
+    if (!kMemoryIsMeasured) return;
+    if (residentBytesWithContext() == 0) fail("no GL context has been made; say \"open window\" before the launch");
+    const double own = megabytes(residentBytes() - residentBytesWithContext());
+    if (own >= limit) fail("the game holds {:.1f} MB beyond the GL driver's", own);
+    journal().note("memory", fmt::format("{:.1f} MB beyond the {:.1f} MB that the GL context brought", own,
+                                         megabytes(residentBytesWithContext())));
 });
 
 }  // namespace

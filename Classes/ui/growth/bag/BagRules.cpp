@@ -50,6 +50,9 @@ StoneAction nextStoneAction(const RoleProfile& role) {
     if (full) return StoneAction::Advance;
 
     const auto canBeInlaid = [&role](const Ref<ItemStruct>& item) {
+        // Only stones are looked up, or every other thing in the bag is logged as a stone that is missing.
+        const ItemDesc* desc = item->getItemDesc();
+        if (!desc || desc->type != "magicStone") return false;
         const MagicStoneDescribe* stone = MagicStoneDeslib::getMagicStoneDesByID(item->itemId);
         return stone && stoneFits(role, *stone) && role.level() >= stone->level;
     };

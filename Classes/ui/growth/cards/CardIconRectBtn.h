@@ -27,10 +27,11 @@ public:
 
     /// Replaces the default tap, which opens the detail popup. The handler's widget is a child of this one.
     void SetCallBack(ui::TapHandler handler, int touchPriority);
+    /// What the default tap does: the detail popup of what it shows, if anything.
+    void OnClick();
 
 private:
     void showLook(const std::optional<GrowableLook>& look);
-    void OnClick();
 
     GrowableKind kind_;
     int number_ = kNoGrowable;

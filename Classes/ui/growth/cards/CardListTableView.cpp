@@ -32,8 +32,10 @@ void CardListTableView::cardTableviewReload(int type) {
 }
 
 void CardListTableView::createCellPanel(ui::TableCell* row) {
-    for (int column = 0; column < kColumns; ++column)
-        row->addChildAt(SkillCardCell::create(), {column * (GrowableCell::kSize.width + kColumnGap), 0});
+    for (int column = 0; column < kColumns; ++column) {
+        auto* cell = row->addChildAt(SkillCardCell::create(), {column * (GrowableCell::kSize.width + kColumnGap), 0});
+        cell->openDetailOnTap();
+    }
 }
 
 void CardListTableView::fillRow(ui::TableCell* row, int index) const {

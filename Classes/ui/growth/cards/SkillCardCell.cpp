@@ -1,6 +1,7 @@
 #include "ui/growth/cards/SkillCardCell.h"
 
 #include "ui/kit/Quality.h"
+#include "ui/kit/TouchPriority.h"
 
 namespace kx {
 
@@ -41,6 +42,16 @@ bool GrowableCell::init() {
     selectionMark_ = addChildAt(ui::ImageView::create("cardselect.png"), kMiddle, 2);
     selectionMark_->setVisible(false);
     return true;
+}
+
+void GrowableCell::openDetailOnTap() {
+    // Asked together with the icon, which lies on top of it and does the same.
+    constexpr int kWithIcon = TouchPriority::kWindow - 1;
+    auto* row =
+        addChildAt(ui::ControlButton::create("clear.png", kWithIcon, [this] { icon_->OnClick(); }), kSize.centre(), -1);
+    row->setName("rowButton");
+    row->setSize(kSize);
+    row->setZoomsOnTouch(false);
 }
 
 void GrowableCell::SetInfor(int number) {

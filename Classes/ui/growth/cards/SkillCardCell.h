@@ -32,6 +32,8 @@ public:
     void SetSelectStatus(bool selected) { selectionMark_->setVisible(selected); }
     bool GetSelectStatus() const { return selectionMark_->isVisible(); }
     void SetIconBtnCallBack(ui::TapHandler handler, int priority) { icon_->SetCallBack(std::move(handler), priority); }
+    /// A row looks like a button, so a tap anywhere on it opens the details, as one on its icon does.
+    void openDetailOnTap();
 
 private:
     GrowableKind kind_;

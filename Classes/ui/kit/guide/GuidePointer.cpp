@@ -20,17 +20,36 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kSparkSpeed = 250;  // points a second
 constexpr float kFrameMargin = 3;
 constexpr float kBob = 20;
-constexpr float kArrowGap = 60;  // from the hole's edge to the arrow's middle
-constexpr float kArrowRoom = kArrowGap + 40;
+constexpr float kArrowGap = 60;   // from the hole's edge to the arrow's middle
+constexpr float kArrowHalf = 32;  // of the arrow's picture
 
 Rect around(Vec2 centre, float radius) {
     return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
 }
 
-/// Above the hole where there is room, otherwise on its left.
-sArrawPos arrowFor(const Rect& hole, Size screen) {
-    if (hole.top() + kArrowRoom <= screen.height) return {{hole.centre().x, hole.top() + kArrowGap}};
-    return {{hole.x - kArrowGap, hole.centre().y}, ArrowDirection::Right};
+/// The first side of the hole on screen that hides the least; above when none is on screen.
+sArrawPos arrowFor(const Rect& hole, Size screen, const GuidePointer::Room& hides) {
+    const Vec2 middle = hole.centre();
+    const sArrawPos sides[]{
+        {{middle.x, hole.top() + kArrowGap}, ArrowDirection::Down},
+        {{hole.x - kArrowGap, middle.y}, ArrowDirection::Right},
+        {{middle.x, hole.y - kArrowGap}, ArrowDirection::Up},
+        {{hole.right() + kArrowGap, middle.y}, ArrowDirection::Left},
+    };
+    const Rect view{{}, screen};
+    const sArrawPos* best = nullptr;
+    float bestHidden = 0;
+    for (const sArrawPos& side : sides) {
+        const Rect arrow = around(side.place, kArrowHalf);
+        if (!view.contains(arrow.origin()) || !view.contains({arrow.right(), arrow.top()})) continue;
+        const float hidden = hides ? hides(arrow) : 0;
+        if (!best || hidden < bestHidden) {
+            best = &side;
+            bestHidden = hidden;
+        }
+        if (hidden == 0) break;
+    }
+    return best ? *best : sides[0];
 }
 
 void bob(Node& node, Vec2 from, Vec2 by) {
@@ -82,7 +101,7 @@ void GuidePointer::showHand(Vec2 place) {
     bob(*hand_, place, {-kBob, kBob});
 }
 
-void GuidePointer::pointAt(const Rect& control, float radius) {
+void GuidePointer::pointAt(const Rect& control, float radius, const Room& hides) {
     if (control == control_) return;
     dimAll();
     control_ = control;
@@ -91,7 +110,7 @@ void GuidePointer::pointAt(const Rect& control, float radius) {
     } else {
         SetRectWidthAndHeight(control);
     }
-    SetArrawPosDirect(arrowFor(hole_, size()));
+    SetArrawPosDirect(arrowFor(hole_, size(), hides));
 }
 
 void GuidePointer::SetClipRotation(Vec2 centre, float radius) {

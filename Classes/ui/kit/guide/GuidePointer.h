@@ -1,6 +1,8 @@
 // What a guide draws: the dimmed screen with its one hole, the spark that runs round the hole, an arrow and a hand.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Layer.h"
 
 namespace kx {
@@ -21,8 +23,12 @@ public:
     static GuidePointer* create() { return make<GuidePointer>(); }
     bool init() override;
 
-    /// Opens the hole on a control, with the arrow beside it. A radius of 0 frames the control. Cheap to repeat.
-    void pointAt(const Rect& control, float radius);
+    /// How much the arrow would hide there, in this layer's space: 0 for nothing.
+    using Room = std::function<float(const Rect& arrow)>;
+
+    /// Opens the hole on a control, with the arrow beside it: above, left, below or right, the first side on screen
+    /// that hides the least. A radius of 0 frames the control. Cheap to repeat.
+    void pointAt(const Rect& control, float radius, const Room& hides = {});
     /// Where touches pass; empty when there is no hole.
     const Rect& hole() const { return hole_; }
 

@@ -6,6 +6,7 @@
 #include "data/CardTables.h"
 #include "data/EquipTables.h"
 #include "data/ItemTables.h"
+#include "ui/growth/bag/BagRules.h"
 #include "ui/kit/guide/GuideScript.h"
 
 namespace kx {
@@ -81,6 +82,16 @@ std::optional<int> GetPosBodyEquipIndex() {
         }
     }
     return best;
+}
+
+std::optional<int> getMissingStoneSocket() {
+    const RoleProfile& role = currentRole();
+    for (int slot = 0; slot < RoleProfile::kBodyPartCount; ++slot) {
+        const MagicStoneDescribe* stone = MagicStoneDeslib::getMagicStoneDesByBodyPos(slot + 1, role.roleRank);
+        if (stone && inlaidStone(role, slot).empty() && !BackpackManager::getInstance().getItem(stone->id))
+            return slot + 1;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> getCardListIcon(int type, int slot) {

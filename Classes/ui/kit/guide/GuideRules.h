@@ -21,6 +21,8 @@ struct BagCell {
 std::optional<BagCell> GetBackPackIndex(BagThing thing);
 /// The body position, from 0, of the worn piece of the best quality.
 std::optional<int> GetPosBodyEquipIndex();
+/// The first stone socket, from 1, that is empty and whose stone the bag does not hold.
+std::optional<int> getMissingStoneSocket();
 /// The row of the first card not yet worn, in the list that this slot opens.
 std::optional<int> getCardListIcon(int type, int slot);
 

@@ -7,6 +7,7 @@
 #include "core/player/BackpackManager.h"
 #include "data/CardTables.h"
 #include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
 #include "ui/growth/bag/BagRules.h"
 #include "ui/kit/guide/GuideRules.h"
 #include "ui/kit/hud/Modules.h"
@@ -48,6 +49,22 @@ GuideStep bagCell(BagThing thing) {
         postNotification("SwitchBackPackPage", cell->index / kBagSlotsPerPage);
         return cell->itemId + "/itemImgIcon";
     }};
+}
+
+GuideStep missingStone() {
+    return {.target = [] {
+        const auto socket = getMissingStoneSocket();
+        return socket ? fmt::format("mstoneicon-dt01{}", *socket) : "";
+    }};
+}
+
+/// On the bag's stones, which the guide before may just have closed.
+GuideStep onStones(std::string path) {
+    GuideStep step = control(std::move(path));
+    step.opener = [] {
+        if (!Director::instance().runningScene()->nodeNamed("tab_stones")) openWindow(HudWindow::BagStones);
+    };
+    return step;
 }
 
 GuideStep bestWornPiece() {
@@ -96,13 +113,13 @@ std::vector<Guide> writeScript() {
         {12, "UseNewPlayerGift",
          {bag, control("ImageView_1875/tab_items"), unreported(bagCell(BagThing::Gift)), use}, 28, kSendsNext},
         {13, "AkeyInlaysMagicStone", {bag, stones, inlay, sending(0, close)}},
-        {14, "RoleRankEvolutionGuide", {control("jj")}, 0, kSendsNext},
+        {14, "RoleRankEvolutionGuide", {onStones("jj")}, 0, kSendsNext},
         {15, "HorcruxGuide", {icon(Module::Horcrux), control("Button_sj")}, 0, kSendsNext},
         {16, "CultivateGodsGuide", {icon(Module::Spirit), control("btn_swrise"), sending(0, close)}},
         {19, "CardShopThressAndFour", {draws, draw, sending(20, back), close}, 20},
         {20, "WearEquipGuide", {bag, sparePiece, wear}, 27, kSendsNext},
         {21, "SearchPathByMaterial",
-         {bag, stones, unreported(control("mstoneicon-dt011")), control("ItemGetPathBtn")}, 0, kSendsNext},
+         {bag, stones, unreported(missingStone()), control("ItemGetPathBtn")}, 0, kSendsNext},
         {22, "CardShopThressAndFour", {draws, draw, sending(23, back), close}, 23},
         {23, "WearCardThreeGuide", {cards, cardSlot(2), cardRow(CardType::Fight, 2), confirm}, 24, kSendsNext},
         {24, "CardLevelUpGuide",

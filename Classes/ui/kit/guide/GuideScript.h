@@ -47,6 +47,9 @@ struct GuideStep {
     bool isModuleIcon = false;
     /// No screen posts "TouchPass" for this control, so the press itself counts.
     bool isUnreported = false;
+    /// Opens the window that holds the control, when the control is still not in view a moment after the step
+    /// began: a guide that follows another may begin while the last window closes.
+    std::function<void()> opener{};
     /// The guide that the server is to remember from this step on.
     std::optional<int> sends{};
 };

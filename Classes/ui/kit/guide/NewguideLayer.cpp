@@ -6,6 +6,9 @@
 #include "data/TaskTables.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "ui/kit/TouchPriority.h"
 #include "ui/kit/guide/GuidePointer.h"
 #include "ui/kit/guide/GuideRules.h"
@@ -36,6 +39,7 @@ constexpr int kInlayButtonStep = 2;
 constexpr int kSilentWearCardStep = 4;
 
 constexpr float kPatienceSeconds = 4;
+constexpr float kOpenerSeconds = 0.5f;
 constexpr int kFruitlessPresses = 3;
 constexpr float kTapSeconds = 0.4f;
 constexpr const char* kAfterPress = "afterPress";
@@ -64,6 +68,23 @@ const Node* findInView(const Node& root, std::string_view path) {
         }
     }
     return nullptr;
+}
+
+/// How much lies hidden under that part of the screen, besides the control: the area of words, which counts four
+/// times, and of other controls (whose pictures may show words). A panel that takes touches is no control.
+float hiddenUnder(const Node& node, const Node& control, const Rect& area, const Node& guide) {
+    constexpr float kWordsWeight = 4;
+    constexpr float kLargestControl = 300;
+    if (&node == &control || &node == &guide || !node.isVisible()) return 0;
+    const Rect overlap = node.worldBounds().intersection(area);
+    const float covered = overlap.isEmpty() ? 0 : overlap.width * overlap.height;
+    if (dynamic_cast<const ui::Label*>(&node) || dynamic_cast<const TextLabel*>(&node)) return kWordsWeight * covered;
+    const auto* widget = dynamic_cast<const ui::Widget*>(&node);
+    const Size size = node.worldBounds().size();
+    const bool isControl = widget && widget->isTouchable() && std::max(size.width, size.height) <= kLargestControl;
+    float hidden = isControl ? covered : 0;
+    for (const auto& child : node.children()) hidden += hiddenUnder(*child, control, area, guide);
+    return hidden;
 }
 
 bool isMainQuestBefore(int quest) {
@@ -247,10 +268,16 @@ void NewguideLayer::update(float elapsedSeconds) {
     const Node* control = target_.empty() ? nullptr : findInView(*Director::instance().runningScene(), target_);
     if (control) {
         secondsWithoutTarget_ = 0;
-        return pointer_->pointAt(worldTransform().inverse().bounds(control->worldBounds()), step_->radius);
+        const auto hides = [this, control](const Rect& arrow) {
+            return hiddenUnder(*Director::instance().runningScene(), *control, pointer_->worldTransform().bounds(arrow),
+                               *this);
+        };
+        return pointer_->pointAt(worldTransform().inverse().bounds(control->worldBounds()), step_->radius, hides);
     }
     if (!target_.empty()) pointer_->dimAll();
+    const bool opens = step_->opener && secondsWithoutTarget_ < kOpenerSeconds;
     secondsWithoutTarget_ += elapsedSeconds;
+    if (opens && secondsWithoutTarget_ >= kOpenerSeconds) step_->opener();
     if (secondsWithoutTarget_ > kPatienceSeconds) giveUp();
 }
 

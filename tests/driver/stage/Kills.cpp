@@ -1,0 +1,571 @@
+#include "tests/driver/stage/Kills.h"
+
+#include <curl/curl.h>
+#include <fmt/ranges.h>
+#include <minizip/unzip.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "engine/io/Files.h"
+#include "server/Json.h"
+#include "server/Tables.h"
+#include "tests/controls/ServerControls.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+enum class Work { Unpacking, HotUpdate, SettingsWrite, Requests };
+constexpr std::array kWorks{Work::Unpacking, Work::HotUpdate, Work::SettingsWrite, Work::Requests};
+const std::map<Work, const char*> kWorkNames{{Work::Unpacking, "the first unpacking"},
+                                             {Work::HotUpdate, "a hot update"},
+                                             {Work::SettingsWrite, "settings writes"},
+                                             {Work::Requests, "the server's requests"}};
+
+/// The server's calendar stands still in these rounds, so that a replay meets the same day.
+constexpr std::int64_t kLedgerDate = 1741773600;
+constexpr const char* kPackageVersionKey = "kelvoraxe-package-version";
+constexpr int kPackageVersion = 10;
+constexpr int kSettingsWrites = 300;
+/// A hot update: this text changes, and files of about this size are sent again with new hashes.
+constexpr const char* kTextFile = "desc/text_cn.xml";
+constexpr const char* kChangedText = "Leave Kelvoraxe?";
+constexpr std::uintmax_t kUpdateBytes = 8 << 20;
+constexpr std::uintmax_t kLargestUpdatedFile = 1 << 20;
+constexpr const char* kPublishedPrefix = "kill-";
+constexpr const char* kReachCover = R"(keep tap "Update" until visible pic:*cover_prompt.png within 60)";
+/// Requests: the ledger's role sells one item at a time, and is given plenty at first.
+constexpr int kStock = 1000000;
+constexpr int kSuccess = 2000;
+constexpr double kLongestRequestRun = 0.3;
+constexpr auto kServerPatience = std::chrono::seconds(20);
+constexpr long kRequestSeconds = 10;
+constexpr auto kLookEvery = std::chrono::microseconds(200);
+
+std::string readAll(const fs::path& path) {
+    return kx::Files::read(path.string()).value_or("");
+}
+
+Json::Value readJson(const fs::path& path) {
+    return parseJson(readAll(path)).value_or(Json::Value());
+}
+
+bool anyPartialFile(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == ".partial") return true;
+    }
+    return false;
+}
+
+std::vector<std::string> archiveEntries(const fs::path& archive) {
+    const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen(archive.c_str()), &unzClose);
+    if (!zip) throw Fatal("cannot open " + archive.string());
+    std::vector<std::string> names;
+    for (int found = unzGoToFirstFile(zip.get()); found == UNZ_OK; found = unzGoToNextFile(zip.get())) {
+        std::array<char, 512> name{};
+        unz_file_info info;
+        unzGetCurrentFileInfo(zip.get(), &info, name.data(), name.size() - 1, nullptr, 0, nullptr, 0);
+        if (!std::string_view(name.data()).ends_with('/')) names.emplace_back(name.data());
+    }
+    return names;
+}
+
+/// Kills after a delay, on a thread of its own, unless it is stopped first.
+class Killer {
+public:
+    Killer(std::function<void()> kill, Seconds delay)
+        : thread_([this, kill = std::move(kill), delay](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              std::condition_variable_any().wait_for(lock, stop, delay, [] { return false; });
+              if (stop.stop_requested()) return;
+              struck_ = true;
+              kill();
+          }) {}
+
+    /// Whether it has killed.
+    bool stop() {
+        thread_.request_stop();
+        if (thread_.joinable()) thread_.join();
+        return struck_;
+    }
+
+private:
+    std::atomic<bool> struck_ = false;
+    std::jthread thread_;
+};
+
+/// When, after it was made, each of two conditions first held.
+class Watch {
+public:
+    Watch(std::function<bool()> begun, std::function<bool()> done)
+        : begun_(std::move(begun)), done_(std::move(done)), thread_([this](const std::stop_token& stop) {
+              while (!stop.stop_requested() && !end_) {
+                  look();
+                  std::this_thread::sleep_for(kLookEvery);
+              }
+          }) {}
+
+    /// Throws when the second condition does not hold even now.
+    std::pair<double, double> stop() {
+        thread_.request_stop();
+        thread_.join();
+        look();
+        if (!end_) throw Fatal("the work never finished");
+        return {begin_.value_or(0), *end_};
+    }
+
+private:
+    void look() {
+        const double now = Seconds(Clock::now() - start_).count();
+        if (!begin_ && begun_()) begin_ = now;
+        if (!end_ && done_()) end_ = now;
+    }
+
+    const Clock::time_point start_ = Clock::now();
+    const std::function<bool()> begun_;
+    const std::function<bool()> done_;
+    std::optional<double> begin_;
+    std::optional<double> end_;
+    std::jthread thread_;
+};
+
+size_t collect(char* bytes, size_t size, size_t count, void* text) {
+    static_cast<std::string*>(text)->append(bytes, size * count);
+    return size * count;
+}
+
+/// One request as the client sends it; nothing when the server does not answer.
+std::optional<Json::Value> post(const std::string& address, const std::string& pid, const std::string& action,
+                                const Json::Value& message) {
+    std::string body = "pid=" + pid + "&message=";
+    for (const unsigned char byte : toLine(message) + "\n") {
+        body += std::isalnum(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+    }
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const std::string url = fmt::format("http://{}:{}/MainServer/{}", address, server::kHttpPort, action);
+    std::string answer;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kRequestSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    if (curl_easy_perform(curl.get()) != CURLE_OK) return std::nullopt;
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    auto reply = parseJson(answer);
+    if (status != 200 || !reply || (*reply)["ret"].asInt() != kSuccess) {
+        throw Fatal(fmt::format("{} was answered with {} {}", action, status, answer));
+    }
+    return reply;
+}
+
+/// A role's whole saved state, its private books included, as the database holds it.
+Json::Value savedState(const fs::path& folder, int roleId) {
+    sqlite3* handle = nullptr;
+    // Writable, so that it can take in what a killed server left in the log.
+    const int opened = sqlite3_open_v2((folder / "server.sqlite").c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(handle, &sqlite3_close);
+    sqlite3_stmt* statement = nullptr;
+    if (opened != SQLITE_OK ||
+        sqlite3_prepare_v2(handle, "SELECT state FROM roles WHERE id = ?", -1, &statement, nullptr) != SQLITE_OK) {
+        throw Fatal(fmt::format("cannot read the database: {}", sqlite3_errmsg(handle)));
+    }
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
+    sqlite3_bind_int(statement, 1, roleId);
+    if (sqlite3_step(statement) != SQLITE_ROW) throw Fatal(fmt::format("the database has lost role {}", roleId));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return parseJson(text ? text : "").value_or(Json::Value());
+}
+
+/// The server rounds: a process of its own, fed requests until it is killed, then compared with a replay.
+class ServerRounds {
+public:
+    ServerRounds(Stage& stage, std::mt19937& random)
+        : stage_(stage),
+          random_(random),
+          data_(stage.scratchFolder() / "ledger"),
+          replayData_(stage.scratchFolder() / "ledger-replay") {
+        server::Tables tables(stage.options().pack);
+        for (const auto& row : tables.rows("item")) {
+            if (row["sellCoin"].asInt() > 0) {
+                item_ = row["id"].asString();
+                break;
+            }
+        }
+        if (item_.empty()) throw Fatal("the pack has no item that sells");
+        stage.stopServer();
+        ServerControls setUp(serverOptions(data_), kLedgerDate);
+        player_ = setUp.server().installFixture("veteran", "ledger");
+        setUp.give(player_.roleId, item_, kStock);
+    }
+
+    struct Outcome {
+        int answered = 0;
+        /// The request in flight was saved, though its answer never came.
+        bool keptUnanswered = false;
+    };
+
+    Outcome playRound() {
+        stage_.stopServer();
+        fs::remove_all(replayData_);
+        fs::copy(data_, replayData_, fs::copy_options::recursive);
+
+        const pid_t server = start();
+        logIn();
+        int answered = 0;
+        Killer killer([server] { ::kill(server, SIGKILL); },
+                      Seconds(std::uniform_real_distribution(0.0, kLongestRequestRun)(random_)));
+        while (sell()) ++answered;
+        if (!killer.stop()) throw Fatal("the server stopped answering by itself");
+        waitpid(server, nullptr, 0);
+        return {answered, compareWithReplay(savedState(data_, player_.roleId), answered)};
+    }
+
+    /// The last kill, too, is followed by a start.
+    void startOnceMore() {
+        stage_.stopServer();
+        const pid_t server = start();
+        logIn();
+        ::kill(server, SIGKILL);
+        waitpid(server, nullptr, 0);
+    }
+
+private:
+    server::Options serverOptions(const fs::path& data) const {
+        return {.pack = stage_.options().pack, .data = data, .address = stage_.serverOptions().address};
+    }
+
+    pid_t start() const {
+        std::array<int, 2> ready{};
+        if (pipe(ready.data()) != 0) throw Fatal("cannot make a pipe");
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, ready[1], kReadyDescriptor);
+        posix_spawn_file_actions_addclosefrom_np(&files, kReadyDescriptor + 1);
+        std::vector<std::string> words{"kelvoraxe-drive", kServerProcessOption, data_.string(),
+                                       stage_.options().pack.string(), stage_.serverOptions().address};
+        std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
+        for (auto& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        pid_t server = 0;
+        const int error = posix_spawn(&server, "/proc/self/exe", &files, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        close(ready[1]);
+        char signal = 0;
+        const bool started = error == 0 && read(ready[0], &signal, 1) == 1;
+        close(ready[0]);
+        if (!started) throw Fatal("the server did not start after the kill");
+        return server;
+    }
+
+    void logIn() const {
+        const auto deadline = Clock::now() + kServerPatience;
+        while (!post(stage_.serverOptions().address, player_.pid, "LoginChoose",
+                     server::object({{"rid", player_.roleId}}))) {
+            if (Clock::now() > deadline) throw Fatal("the server does not answer after the kill");
+        }
+    }
+
+    bool sell() const {
+        return post(stage_.serverOptions().address, player_.pid, "SellMaterial",
+                    server::object({{"materialId", item_}, {"num", 1}}))
+            .has_value();
+    }
+
+    /// The same server, from the same saved state, with the same requests: the killed one must have kept all of each
+    /// answered request, and of the one in flight all or nothing. True when it kept that one.
+    bool compareWithReplay(const Json::Value& kept, int answered) const {
+        ServerControls replay(serverOptions(replayData_), kLedgerDate);
+        replay.server().poll();
+        logIn();
+        for (int sold = 0; sold < answered; ++sold) sell();
+        if (savedState(replayData_, player_.roleId) == kept) return false;
+        sell();
+        if (savedState(replayData_, player_.roleId) == kept) return true;
+        throw Fatal(fmt::format("after {} answered sales the role is neither as after {} nor as after {}:\n{}",
+                                answered, answered, answered + 1, toLine(kept)));
+    }
+
+    Stage& stage_;
+    std::mt19937& random_;
+    const fs::path data_;
+    const fs::path replayData_;
+    std::string item_;
+    server::Player player_;
+};
+
+/// The game's rounds: one device, killed while it unpacks, updates or writes its settings.
+class GameRounds {
+public:
+    GameRounds(Stage& stage, std::mt19937& random)
+        : stage_(stage),
+          random_(random),
+          data_(stage.device().dataFolder),
+          updates_(stage.scratchFolder() / "kill-updates"),
+          archive_(archiveEntries(stage.options().pack / "Resources.zip")) {
+        const Json::Value version = readJson(stage.options().pack / "version");
+        std::vector<std::pair<std::uintmax_t, std::string>> bySize;
+        for (const auto& path : version["size"].getMemberNames()) {
+            const auto size = version["size"][path].asUInt64();
+            if (size <= kLargestUpdatedFile && path != kTextFile && !std::ranges::count(archive_, path)) {
+                bySize.emplace_back(size, path);
+            }
+        }
+        std::ranges::sort(bySize, std::greater());
+        std::uintmax_t total = 0;
+        updated_.emplace_back(kTextFile);
+        for (const auto& [size, path] : bySize) {
+            total += size;
+            if (total > kUpdateBytes) break;
+            updated_.push_back(path);
+        }
+    }
+
+    /// Plays the round once without a kill, to learn when its work begins and ends.
+    void learn(Work work) {
+        prepare(work);
+        stage_.launch();
+        Watch watch([this, work] { return begun(work); }, [this, work] { return done(work); });
+        for (const auto& line : steps(work)) stage_.run(Words(line));
+        spans_[work] = watch.stop();
+        if (stage_.options().verbose) {
+            fmt::print(stderr, "{} runs from {:.3f} s to {:.3f} s\n", kWorkNames.at(work), spans_[work].first,
+                       spans_[work].second);
+        }
+        stage_.closeGame();
+        check();
+    }
+
+    /// Whether the kill cut the work off in the middle.
+    bool playRound(Work work) {
+        prepare(work);
+        stage_.launch();
+        const auto [begin, end] = spans_.at(work);
+        // A little on either side, too: just before the work and just after it are moments like any other.
+        constexpr double kEarlier = 0.9;
+        constexpr double kLater = 1.1;
+        const double delay = std::uniform_real_distribution(begin * kEarlier, end * kLater)(random_);
+        ClientProcess& process = *stage_.device().process;
+        Killer killer([&process] { process.kill(); }, Seconds(delay));
+        try {
+            for (const auto& line : steps(work)) stage_.run(Words(line));
+        } catch (const Fatal&) {
+            if (!killer.stop()) throw;
+        }
+        const bool killed = killer.stop();
+        const bool cutOff = killed && begun(work) && !done(work);
+        if (killed) {
+            stage_.device().process.reset();
+            checkWhole();
+        } else {
+            stage_.closeGame();
+        }
+
+        stage_.launch();
+        stage_.run(Words(kReachCover));
+        stage_.closeGame();
+        check();
+        return cutOff;
+    }
+
+private:
+    /// Read by the watch's thread as well.
+    const fs::path& data() const { return data_; }
+
+    Json::Value settings() const { return readJson(data() / "settings.json"); }
+
+    void prepare(Work work) {
+        stage_.startServer();
+        if (work == Work::Unpacking) {
+            fs::remove_all(data());
+            fs::create_directories(data());
+        }
+        if (work == Work::HotUpdate) publish();
+    }
+
+    static std::vector<std::string> steps(Work work) {
+        if (work == Work::SettingsWrite) return {kReachCover, fmt::format("write settings {}", kSettingsWrites)};
+        return {kReachCover};
+    }
+
+    bool begun(Work work) const {
+        switch (work) {
+            case Work::Unpacking: return fs::exists(data() / "Resources.zip");
+            case Work::HotUpdate: return anyPartialFile(data());
+            default: return settings().isMember(kCountKey);
+        }
+    }
+
+    bool done(Work work) const {
+        switch (work) {
+            case Work::Unpacking: return settings()[kPackageVersionKey] == kPackageVersion;
+            case Work::HotUpdate: return readJson(data() / "version")["version"] == latest_;
+            default: return settings()[kCountKey] == kSettingsWrites;
+        }
+    }
+
+    /// A new version, in which one text differs and the other files have new hashes.
+    void publish() {
+        latest_ = fmt::format("{}{}", kPublishedPrefix, ++published_);
+        Json::Value version = readJson(stage_.options().pack / "version");
+        version["version"] = latest_;
+        for (const auto& path : updated_) {
+            const std::string bytes = path == kTextFile ? textOf(published_) : readAll(stage_.options().pack / path);
+            version["data"][path] = latest_;
+            version["size"][path] = Json::UInt64{bytes.size()};
+            kx::Files::writeAtomically((updates_ / path).string(), bytes);
+        }
+        kx::Files::writeAtomically((updates_ / "version").string(), toLine(version));
+        stage_.stopServer();
+        stage_.serverOptions().updates = updates_;
+        stage_.startServer();
+    }
+
+    /// The text file as version NUMBER of the rounds has it; 0 is the pack's.
+    std::string textOf(int number) const {
+        std::string bytes = readAll(stage_.options().pack / kTextFile);
+        const size_t place = bytes.find(kChangedText);
+        if (place == std::string::npos) throw Fatal(fmt::format("{} lacks {:?}", kTextFile, kChangedText));
+        if (number > 0) bytes.insert(place + std::string_view(kChangedText).size(), fmt::format(" ({})", number));
+        return bytes;
+    }
+
+    /// Just after a kill, as the next start finds it: a version file and settings that can be read, and every file
+    /// whole, as the local version or the one being fetched has it.
+    void checkWhole() const {
+        std::vector<std::string> faults;
+        const bool updated = fs::exists(data() / "version");
+        const Json::Value version = readJson(updated ? data() / "version" : stage_.options().pack / "version");
+        if (!version["data"].isObject()) faults.emplace_back("the version file is unreadable");
+        for (const auto& path : version["data"].getMemberNames()) {
+            if (!fs::exists(data() / path)) continue;
+            const std::string bytes = readAll(data() / path);
+            const bool whole = path == kTextFile ? bytes == textOf(published_) || bytes == textOf(published_ - 1)
+                                                 : bytes == readAll(stage_.options().pack / path);
+            if (!whole) faults.push_back(path + " is torn");
+        }
+        if (fs::exists(data() / "settings.json")) checkSettings(faults);
+        if (!faults.empty()) throw Fatal(fmt::format("after the kill, {}", fmt::join(faults, "; ")));
+    }
+
+    /// Readable, and with each pair that was written together still together.
+    void checkSettings(std::vector<std::string>& faults) const {
+        const Json::Value values = settings();
+        if (!values.isObject()) {
+            faults.emplace_back("the settings are unreadable");
+            return;
+        }
+        if (values.isMember(kCountKey) && values[kPaddingKey].asString() != paddingFor(values[kCountKey].asInt())) {
+            faults.emplace_back("the settings hold halves of two writes");
+        }
+    }
+
+    /// After a whole start: the archive's files are out, the version is the last one offered, every file is that
+    /// version's, and the settings are readable, with each pair written together still together.
+    void check() const {
+        std::vector<std::string> faults;
+        const auto compare = [&](const std::string& path, const fs::path& source) {
+            if (!fs::exists(data() / path)) return faults.push_back(path + " is missing");
+            if (readAll(data() / path) != readAll(source)) faults.push_back(path + " is not as sent");
+        };
+        for (const auto& path : archive_) compare(path, stage_.options().pack / path);
+
+        const bool updated = fs::exists(data() / "version");
+        const Json::Value version = readJson(updated ? data() / "version" : stage_.options().pack / "version");
+        if (!version["data"].isObject()) faults.emplace_back("the version file is unreadable");
+        if (!latest_.empty() && version["version"] != latest_) {
+            faults.push_back(fmt::format("the version is {}, not {}", toLine(version["version"]), latest_));
+        }
+        for (const auto& path : version["data"].getMemberNames()) {
+            if (version["data"][path].asString().starts_with(kPublishedPrefix)) {
+                compare(path, updates_ / path);
+            } else if (fs::exists(data() / path) && !std::ranges::count(archive_, path)) {
+                compare(path, stage_.options().pack / path);
+            }
+        }
+
+        checkSettings(faults);
+        if (settings()[kPackageVersionKey] != kPackageVersion) faults.emplace_back("the settings lack the unpacking");
+        if (!faults.empty()) throw Fatal(fmt::format("after the next start, {}", fmt::join(faults, "; ")));
+    }
+
+    Stage& stage_;
+    std::mt19937& random_;
+    const fs::path data_;
+    const fs::path updates_;
+    const std::vector<std::string> archive_;
+    std::vector<std::string> updated_;
+    std::string latest_;
+    int published_ = 0;
+    std::map<Work, std::pair<double, double>> spans_;
+};
+
+}  // namespace
+
+bool playKills(Stage& stage, const KillOptions& options) {
+    std::mt19937 random(options.seed);
+    struct Tally {
+        int kills = 0;
+        int inTheMiddle = 0;  ///< Of the game's work, and for the server a request saved but not answered.
+        int answered = 0;
+    };
+    std::map<Work, Tally> tally;
+    int round = 0;
+    try {
+        GameRounds game(stage, random);
+        for (const Work work : {Work::Unpacking, Work::HotUpdate, Work::SettingsWrite}) game.learn(work);
+        ServerRounds ledger(stage, random);
+        for (; round < options.kills; ++round) {
+            const Work work = kWorks.at(round % kWorks.size());
+            Tally& counts = tally[work];
+            ++counts.kills;
+            if (work == Work::Requests) {
+                const auto outcome = ledger.playRound();
+                counts.answered += outcome.answered;
+                counts.inTheMiddle += outcome.keptUnanswered ? 1 : 0;
+            } else {
+                counts.inTheMiddle += game.playRound(work) ? 1 : 0;
+            }
+            if (stage.options().verbose) fmt::print(stderr, "kill {}: {}\n", round + 1, kWorkNames.at(work));
+        }
+        ledger.startOnceMore();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "\nFAILED in kill {}\n  {}\n", round + 1, error.what());
+        return false;
+    }
+    for (const auto& [work, counts] : tally) {
+        if (work == Work::Requests) {
+            fmt::print("{}: {} kills after {} answered requests; {} kept the request in flight, unanswered\n",
+                       kWorkNames.at(work), counts.kills, counts.answered, counts.inTheMiddle);
+        } else {
+            fmt::print("{}: {} kills, {} in the middle of it\n", kWorkNames.at(work), counts.kills, counts.inTheMiddle);
+        }
+    }
+    fmt::print("{} kills hold\n", options.kills);
+    return true;
+}
+
+int serveAsServer(const std::string& data, const std::string& pack, const std::string& address) {
+    ServerControls controls({.pack = pack, .data = data, .address = address}, kLedgerDate);
+    // The first poll runs the day's tick; a replay does the same before its first request.
+    controls.server().poll();
+    if (write(kReadyDescriptor, "!", 1) != 1) return EXIT_FAILURE;
+    close(kReadyDescriptor);
+    for (;;) controls.server().poll(std::chrono::milliseconds(100));
+}
+
+}  // namespace drive
