@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "desktop/Window.h"
 #include "engine/shell/Runtime.h"
@@ -58,8 +59,15 @@ void EventPump::onWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED: setMinimised(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: setMinimised(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: letGoOfMouse(); break;
         default: break;
     }
+}
+
+/// A button let go in another window may never be reported, and the joystick would stay pushed.
+void EventPump::letGoOfMouse() {
+    if (!std::exchange(mouseDown_, false)) return;
+    Runtime::touch(Finger::Cancelled, kMouseFinger, {});
 }
 
 void EventPump::onMouseButton(const SDL_MouseButtonEvent& event) {

@@ -25,6 +25,7 @@ private:
     void onFinger(const SDL_TouchFingerEvent& event);
     void onKeyDown(const SDL_KeyboardEvent& event);
     void setMinimised(bool minimised);
+    void letGoOfMouse();
     void followTextFocus();
 
     const Window& window_;

@@ -165,7 +165,7 @@ std::optional<Json::Value> post(const std::string& address, const std::string& p
     if (curl_easy_perform(curl.get()) != CURLE_OK) return std::nullopt;
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    const auto reply = parseJson(answer);
+    auto reply = parseJson(answer);
     if (status != 200 || !reply || (*reply)["ret"].asInt() != kSuccess) {
         throw Fatal(fmt::format("{} was answered with {} {}", action, status, answer));
     }
@@ -253,11 +253,12 @@ private:
         if (pipe(ready.data()) != 0) throw Fatal("cannot make a pipe");
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, ready[1], 3);
-        posix_spawn_file_actions_addclosefrom_np(&files, 4);
+        posix_spawn_file_actions_adddup2(&files, ready[1], kReadyDescriptor);
+        posix_spawn_file_actions_addclosefrom_np(&files, kReadyDescriptor + 1);
         std::vector<std::string> words{"kelvoraxe-drive", kServerProcessOption, data_.string(),
                                        stage_.options().pack.string(), stage_.serverOptions().address};
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (auto& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         pid_t server = 0;
@@ -313,6 +314,7 @@ public:
     GameRounds(Stage& stage, std::mt19937& random)
         : stage_(stage),
           random_(random),
+          data_(stage.device().dataFolder),
           updates_(stage.scratchFolder() / "kill-updates"),
           archive_(archiveEntries(stage.options().pack / "Resources.zip")) {
         const Json::Value version = readJson(stage.options().pack / "version");
@@ -327,7 +329,8 @@ public:
         std::uintmax_t total = 0;
         updated_.emplace_back(kTextFile);
         for (const auto& [size, path] : bySize) {
-            if ((total += size) > kUpdateBytes) break;
+            total += size;
+            if (total > kUpdateBytes) break;
             updated_.push_back(path);
         }
     }
@@ -353,7 +356,9 @@ public:
         stage_.launch();
         const auto [begin, end] = spans_.at(work);
         // A little on either side, too: just before the work and just after it are moments like any other.
-        const double delay = std::uniform_real_distribution(begin * 0.9, end * 1.1)(random_);
+        constexpr double kEarlier = 0.9;
+        constexpr double kLater = 1.1;
+        const double delay = std::uniform_real_distribution(begin * kEarlier, end * kLater)(random_);
         ClientProcess& process = *stage_.device().process;
         Killer killer([&process] { process.kill(); }, Seconds(delay));
         try {
@@ -378,7 +383,8 @@ public:
     }
 
 private:
-    fs::path data() const { return stage_.device().dataFolder; }
+    /// Read by the watch's thread as well.
+    const fs::path& data() const { return data_; }
 
     Json::Value settings() const { return readJson(data() / "settings.json"); }
 
@@ -499,6 +505,7 @@ private:
 
     Stage& stage_;
     std::mt19937& random_;
+    const fs::path data_;
     const fs::path updates_;
     const std::vector<std::string> archive_;
     std::vector<std::string> updated_;
@@ -556,9 +563,8 @@ int serveAsServer(const std::string& data, const std::string& pack, const std::s
     ServerControls controls({.pack = pack, .data = data, .address = address}, kLedgerDate);
     // The first poll runs the day's tick; a replay does the same before its first request.
     controls.server().poll();
-    constexpr int kReady = 3;
-    if (write(kReady, "!", 1) != 1) return EXIT_FAILURE;
-    close(kReady);
+    if (write(kReadyDescriptor, "!", 1) != 1) return EXIT_FAILURE;
+    close(kReadyDescriptor);
     for (;;) controls.server().poll(std::chrono::milliseconds(100));
 }
 

@@ -29,8 +29,9 @@ inline std::string paddingFor(int count) {
 }
 
 /// The option with which the driver's program becomes such a server: DATA PACK ADDRESS follow. It says that it is
-/// ready on descriptor 3, and serves until it is killed.
+/// ready with a byte on the descriptor, and serves until it is killed.
 constexpr const char* kServerProcessOption = "--server-process";
+constexpr int kReadyDescriptor = 3;
 int serveAsServer(const std::string& data, const std::string& pack, const std::string& address);
 
 }  // namespace drive
