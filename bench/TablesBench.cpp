@@ -5,6 +5,7 @@
 
 #include "BuildPaths.h"
 #include "core/app/LoadRes.h"
+#include "core/app/TextureLoaderManager.h"
 #include "data/CardTables.h"
 #include "data/JsonUtil.h"
 #include "engine/base/Log.h"
@@ -69,12 +70,21 @@ private:
 };
 
 void load(benchmark::State& state) {
-    const LargeTables tables;
     const std::vector<LoadRes::Loader> loaders = LoadRes::loadDesc();
-    for (auto _ : state) {
-        for (const LoadRes::Loader& loader : loaders) loader();
+    // The figures that other benchmarks loaded point into the descriptions that are about to be replaced.
+    TextureLoaderManager::sharedManager().unload();
+    {
+        const LargeTables tables;
+        for (auto _ : state) {
+            for (const LoadRes::Loader& loader : loaders) loader();
+        }
+        tables.count(state);
     }
-    tables.count(state);
+    // The benchmarks after this one play the sample pack.
+    const LogSink previousLog = setLogSink([](std::string_view) {});
+    Files::setSearchPaths({KELVORAXE_PACK_DIR "/"});
+    for (const LoadRes::Loader& loader : loaders) loader();
+    setLogSink(previousLog);
 }
 
 void bareParse(benchmark::State& state) {
