@@ -28,10 +28,6 @@ endif()
 if(KELVORAXE_SANITIZE)
   add_compile_options(-fsanitize=${KELVORAXE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KELVORAXE_SANITIZE})
-  if(KELVORAXE_SANITIZE MATCHES "address")
-    # Coverage for the fuzz targets of tests/fuzz; other programs carry the counters unread.
-    add_compile_options(-fsanitize=fuzzer-no-link)
-  endif()
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

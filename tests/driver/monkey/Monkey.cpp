@@ -150,7 +150,7 @@ void Monkey::walkIntoBattle() {
             break;
         }
     }
-    learn(stage_.ask("monkey act 0"));
+    learn(stage_.ask("monkey look"));
 }
 
 void Monkey::learn(const Json::Value& news) {

@@ -11,8 +11,10 @@ constexpr double kMegabyte = 1 << 20;
 
 /// The address sanitizer holds freed memory back for a while and keeps a shadow of its own: its figures are not the
 /// game's.
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__)
 constexpr bool kMemoryIsMeasured = false;
+#elif defined(__has_feature)
+constexpr bool kMemoryIsMeasured = !__has_feature(address_sanitizer);
 #else
 constexpr bool kMemoryIsMeasured = true;
 #endif

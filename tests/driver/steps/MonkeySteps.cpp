@@ -266,6 +266,8 @@ const Step kMonkeyAct("monkey act", "SEED", [](Words& words) {
     tellWhereWeAre();
 });
 
+const Step kMonkeyLook("monkey look", "", [](Words&) { tellWhereWeAre(); });
+
 // The way home.
 
 /// The guide's words, or the hole it points at: where a guided player must touch.

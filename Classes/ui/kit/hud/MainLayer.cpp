@@ -265,8 +265,15 @@ void MainLayer::onNoticClose() {
     openWindow(HudWindow::LoginRewards);
 }
 
+void MainLayer::hideFlourishes() {
+    for (const std::string_view name : {kTaskFlourishName, kFightRollName}) {
+        if (Node* flourish = nodeNamed(name)) flourish->setVisible(false);
+    }
+}
+
 void MainLayer::initTask(int change) {
     celebrateTaskChange(*this, change);
+    if (isShowRunning()) hideFlourishes();
     TaskManager& tasks = TaskManager::getInstance();
     const bool unseen = tasks.hasTaskNoChecked();
     icons_.showRedDot("renwu-tb", unseen);
@@ -304,6 +311,7 @@ void MainLayer::NewFunctionStart(const Payload& redrawOnly) {
     postNotification("CloseAllLayer");
     OpenMainIcon();
     show_ = addChild(NewFunctionShow::create(std::move(modules), icons_, [this] { onNewFunctionsLanded(); }), kShowZ);
+    hideFlourishes();
     PathfindManager::getInstance().switchPathFind(false);
 }
 

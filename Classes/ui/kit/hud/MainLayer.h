@@ -58,6 +58,8 @@ private:
     void onNoticClose();
     void updateWuqiJinJie();
     void initTask(int change);
+    /// The flourishes of a hand-in that brings a new level would write across the words of its show.
+    void hideFlourishes();
     void onMailChange();
     void addChatStrip();
 

@@ -114,6 +114,7 @@ void RoleStatus::upFightChange(bool rose) {
     // On the HUD itself, so that it shows over the window in which the power was gained.
     roll_ = parent()->addChildAt(FightValueRoll::create(currentRole().fightValueGain, [this] { RefreshFight(); }),
                                  visibleSize().centre(), kRollZ);
+    roll_->setName(std::string(kFightRollName));
 }
 
 }  // namespace kx

@@ -7,6 +7,9 @@ namespace kx {
 
 class BloodBar;
 
+/// The roll of a power gained, on the HUD for a moment, under this name.
+constexpr std::string_view kFightRollName = "fightValueRoll";
+
 class RoleStatus : public Node {
 public:
     /// Fills in the widgets of "MainLeftLayer.json". The experience bar is its own.

@@ -115,10 +115,13 @@ void celebrateTaskChange(Node& hud, int change) {
     if (change != TaskChange::kStateChanged && change != TaskChange::kNewTask) return;
     const bool finished = change == TaskChange::kNewTask;
     Node* flourish = hud.addChildAt(Node::create(), hud.size().centre(), finished ? 10000 : 0);
+    flourish->setName(std::string(kTaskFlourishName));
     flourish->addChild(EffectManager::getInstance().getAnimEffect(finished ? "finishQuest" : "receiveQuest", 1));
-    // The words are a picture of their own, since an effect is drawn at half size.
-    Node* words =
-        flourish->addChild(ui::ImageView::create(finished ? "hud_quest_complete.png" : "hud_quest_updated.png"));
+    // The words are a picture of their own, since an effect is drawn at half size. They stand above the burst, where
+    // the power gained by handing a quest in does not cover them.
+    constexpr Vec2 kWordsAbove{0, 150};
+    Node* words = flourish->addChildAt(
+        ui::ImageView::create(finished ? "hud_quest_complete.png" : "hud_quest_updated.png"), kWordsAbove);
     words->setScale(0);
     words->run(act::sequence({act::scaleTo(0.15f, 1.15f), act::scaleTo(0.08f, 1), act::delay(1), act::fadeOut(0.3f),
                               act::call([flourish] { flourish->removeFromParent(); })}));

@@ -26,6 +26,8 @@ private:
 };
 
 /// The flourish of a `TaskChange`, in the middle of the HUD; any other number has none.
+/// The flourish of a quest taken or done, on the HUD for a moment, under this name.
+constexpr std::string_view kTaskFlourishName = "taskFlourish";
 void celebrateTaskChange(Node& hud, int change);
 
 }  // namespace kx
