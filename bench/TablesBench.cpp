@@ -71,6 +71,7 @@ private:
 
 void load(benchmark::State& state) {
     const std::vector<LoadRes::Loader> loaders = LoadRes::loadDesc();
+    const LogSink previousLog = setLogSink([](std::string_view) {});
     // The figures that other benchmarks loaded point into the descriptions that are about to be replaced.
     TextureLoaderManager::sharedManager().unload();
     {
@@ -81,7 +82,6 @@ void load(benchmark::State& state) {
         tables.count(state);
     }
     // The benchmarks after this one play the sample pack.
-    const LogSink previousLog = setLogSink([](std::string_view) {});
     Files::setSearchPaths({KELVORAXE_PACK_DIR "/"});
     for (const LoadRes::Loader& loader : loaders) loader();
     setLogSink(previousLog);
