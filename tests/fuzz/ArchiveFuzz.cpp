@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <minizip/unzip.h>
 
@@ -16,7 +17,7 @@ using namespace kx;
 namespace {
 
 /// The archive lies beside the folder that it is unpacked into; nothing else may appear there.
-support::TemporaryFolder* around = nullptr;
+std::optional<support::TemporaryFolder> around;
 std::string archive;
 std::string unpacked;
 std::string folder;
@@ -44,7 +45,7 @@ void checkNothingAstray() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceLog();
-    around = new support::TemporaryFolder;
+    around.emplace();
     archive = around->path() + "/Resources.zip";
     unpacked = around->path() + "/unpacked";
     folder = unpacked + '/';

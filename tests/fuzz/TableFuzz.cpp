@@ -2,6 +2,7 @@
 // "desc/shop.json"; the rest is its text, which that file's loader reads while the other files stay as they are.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "data/CardTables.h"
 #include "data/EconomyTables.h"
@@ -100,14 +101,14 @@ constexpr TableLoader kLoaders[] = {
 };
 
 /// Searched before the pack.
-support::TemporaryFolder* files = nullptr;
+std::optional<support::TemporaryFolder> files;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceLog();
     fuzz::loadSamplePack();
-    files = new support::TemporaryFolder;
+    files.emplace();
     Files::addSearchPathInFront(files->path() + '/');
     return 0;
 }
