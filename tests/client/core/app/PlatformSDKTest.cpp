@@ -28,6 +28,7 @@ TEST(PlatformSDK, ConfirmsOnlyAPaymentThatSucceededAndWaitsForAnyVerdict) {
         postNotification("ChargeResult", ResponseData::create(500, "ChargeResult"));
         EXPECT_EQ(LoadingLayer::Instance().total(), 0);
     }
+    HttpClient::instance().setMonitor({});
 }
 
 TEST(PlatformSDK, KeepsTheCredentialOutOfTheLog) {

@@ -1,0 +1,52 @@
+// Puts back, after every test, the process-wide state that the client's tests change, so that the tests pass
+// together in any order as well as one to a process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/player/PlayerManager.h"
+#include "core/player/RoleProfile.h"
+#include "core/util/TimeManager.h"
+#include "engine/base/Singleton.h"
+#include "engine/base/WallClock.h"
+#include "engine/io/HttpClient.h"
+
+namespace kx {
+namespace {
+
+class CleanSlate : public testing::EmptyTestEventListener {
+public:
+    CleanSlate() {
+        if (const char* zone = std::getenv("TZ")) zone_ = zone;
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        HttpClient::instance().setMonitor({});
+        PlayerManager& players = PlayerManager::sharedManager();
+        players.playerProfile = nullptr;
+        players.roleProfile = nullptr;
+        players.activityStates.clear();
+        singleton<RoleProfile>() = RoleProfile();
+        TimeManager::getInstance() = TimeManager();
+        WallClock::followSystem();
+        if (zone_) {
+            setenv("TZ", zone_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> zone_;
+};
+
+const bool kListening = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new CleanSlate);
+    return true;
+}();
+
+}  // namespace
+}  // namespace kx
