@@ -6,6 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "core/app/TextureLoaderManager.h"
+#include "core/net/GetChatTrigger.h"
+#include "core/player/BackpackManager.h"
+#include "core/player/CardManager.h"
+#include "core/player/TaskManager.h"
 #include "core/player/PlayerManager.h"
 #include "core/player/RoleProfile.h"
 #include "core/util/TimeManager.h"
@@ -24,11 +29,16 @@ public:
 
     void OnTestEnd(const testing::TestInfo&) override {
         HttpClient::instance().setMonitor({});
+        GetChatTrigger::getInstance().stop();
         PlayerManager& players = PlayerManager::sharedManager();
         players.playerProfile = nullptr;
         players.roleProfile = nullptr;
         players.activityStates.clear();
         singleton<RoleProfile>() = RoleProfile();
+        BackpackManager::getInstance() = BackpackManager();
+        CardManager::getInstance() = CardManager();
+        TaskManager::getInstance() = TaskManager();
+        TextureLoaderManager::sharedManager().unload();
         TimeManager::getInstance() = TimeManager();
         WallClock::followSystem();
         if (zone_) {
