@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app/KASound.h"
 #include "core/app/TextureLoaderManager.h"
 #include "core/net/GetChatTrigger.h"
 #include "core/player/BackpackManager.h"
@@ -17,6 +18,7 @@
 #include "engine/base/Singleton.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/HttpClient.h"
+#include "engine/io/Settings.h"
 
 namespace kx {
 namespace {
@@ -41,6 +43,9 @@ public:
         TextureLoaderManager::sharedManager().unload();
         TimeManager::getInstance() = TimeManager();
         WallClock::followSystem();
+        Settings::reload();
+        KASound::setMusicFlag(music_);
+        KASound::setEffectFlag(effects_);
         if (zone_) {
             setenv("TZ", zone_->c_str(), 1);
         } else {
@@ -51,6 +56,8 @@ public:
 
 private:
     std::optional<std::string> zone_;
+    bool music_ = KASound::getMusicFlag();
+    bool effects_ = KASound::getEffectFlag();
 };
 
 const bool kListening = [] {
