@@ -29,8 +29,9 @@ public:
     BattleRig() : previousSink_(kx::setLogSink([](std::string_view) {})) {
         kx::Files::setSearchPaths({KELVORAXE_PACK_DIR "/"});
         kx::ui::theme().pictureFolders = {"pics/UI/", "pics/newTexture/", "pics/big_pic/"};
+        // Every time: a test that ran before may have loaded tables of its own.
+        for (const auto& load : kx::LoadRes::loadDesc()) load();
         if (!kx::SceneManager::loadingScene) {
-            for (const auto& load : kx::LoadRes::loadDesc()) load();
             kx::FrameCache::instance().addSheet("pics/UITexture/common_texture.plist");
             kx::SceneManager::lodingResources();
         }

@@ -9,6 +9,7 @@
 #include "core/app/KASound.h"
 #include "core/app/TextureLoaderManager.h"
 #include "core/net/GetChatTrigger.h"
+#include "core/net/SocketManager.h"
 #include "core/player/BackpackManager.h"
 #include "core/player/CardManager.h"
 #include "core/player/TaskManager.h"
@@ -19,6 +20,9 @@
 #include "engine/base/WallClock.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/Settings.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 
 namespace kx {
 namespace {
@@ -30,8 +34,20 @@ public:
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        // An empty stage, without a tick: what was on it would go on running with the next test's tables.
+        Director& director = Director::instance();
+        const bool paused = director.isPaused();
+        director.pause();
+        director.showScene(Scene::create());
+        director.frame(0, Painting::None);
+        if (!paused) director.resume();
+        // Pictures still loading would arrive in the next test.
+        TextureCache::instance().waitForBackgroundLoads();
+        Scheduler::instance().tick(0);
         HttpClient::instance().setMonitor({});
         GetChatTrigger::getInstance().stop();
+        // A socket whose peer has gone would open the reconnect dialog in the middle of a later test.
+        SocketManager::sharedManager().removeAllSocket();
         PlayerManager& players = PlayerManager::sharedManager();
         players.playerProfile = nullptr;
         players.roleProfile = nullptr;

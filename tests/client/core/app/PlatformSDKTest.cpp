@@ -21,12 +21,14 @@ TEST(PlatformSDK, ConfirmsOnlyAPaymentThatSucceededAndWaitsForAnyVerdict) {
     for (const char* failure : {R"({"code":"1","orderId":"x"})", "cancelled", "", "[]"}) PlatformSDK::onPay(failure);
     EXPECT_THAT(bodies, IsEmpty());
 
+    // Another test may have left requests of its own waiting.
+    const int waiting = LoadingLayer::Instance().total();
     for (const char* success : {R"({"code":"0","orderId":"order7"})", R"({"orderId":"order7"})"}) {
         PlatformSDK::onPay(success);
         EXPECT_THAT(std::exchange(bodies, {}), ElementsAre(HasSubstr("order7")));
-        EXPECT_GT(LoadingLayer::Instance().total(), 0);
+        EXPECT_GT(LoadingLayer::Instance().total(), waiting);
         postNotification("ChargeResult", ResponseData::create(500, "ChargeResult"));
-        EXPECT_EQ(LoadingLayer::Instance().total(), 0);
+        EXPECT_EQ(LoadingLayer::Instance().total(), waiting);
     }
     HttpClient::instance().setMonitor({});
 }

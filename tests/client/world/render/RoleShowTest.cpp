@@ -19,11 +19,6 @@ protected:
         Director::instance().showScene(scene);
         pass(1);
     }
-    ~RoleShowTest() override {
-        // Its figures would go on running with the next test's tables.
-        Director::instance().showScene(Scene::create());
-        pass(1);
-    }
 
     static void pass(int steps) {
         while (steps-- > 0) Director::instance().frame(0.0334f, Painting::None);
