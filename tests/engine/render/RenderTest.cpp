@@ -26,7 +26,16 @@ protected:
         Image halves{12, 12, std::vector(144, kRed)};
         for (int y = 0; y < 12; ++y) std::fill_n(&halves.at(6, y), 6, kGreen);
         halves.savePng(pathOf("halves.png"));
+        // A point is a pixel, whatever design an earlier test left.
+        Director::instance().setDesignSize({kSide, kSide}, FitPolicy::ShowAll);
         Director::instance().showScene(scene);
+    }
+    ~RenderTest() override {
+        // The pictures are named alike from test to test, but live in a folder and a context of each test's own.
+        Director::instance().showScene(Scene::create());
+        Director::instance().frame(0, Painting::None);
+        FrameCache::instance().removeSheet("sheet.plist");
+        Director::instance().purgeCaches();
     }
 
     std::string pathOf(const char* name) const { return Files::searchPaths().front() + name; }

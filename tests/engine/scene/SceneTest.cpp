@@ -34,6 +34,11 @@ protected:
         Director::instance().showScene(scene);
         pass(0);
     }
+    ~SceneTest() override {
+        // Its nodes hold on to the test's locals.
+        Director::instance().showScene(Scene::create());
+        pass(0);
+    }
 
     static void pass(float seconds) { Director::instance().frame(seconds, Painting::None); }
 

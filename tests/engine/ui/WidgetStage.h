@@ -30,6 +30,11 @@ protected:
         Director::instance().showScene(scene);
         runFor(0.02f);
     }
+    ~WidgetStage() override {
+        // Its widgets hold on to the test.
+        Director::instance().showScene(Scene::create());
+        Director::instance().frame(0, Painting::None);
+    }
 
     std::string write(const std::string& name, std::string_view text) {
         Files::writeAtomically(folder_.path() + "/ui/" + name, text);
