@@ -81,5 +81,32 @@ TEST_F(Development, OnlyAPieceThatIsNotWornIsSoldOrDecomposed) {
     EXPECT_TRUE(piece(second).isNull());
 }
 
+TEST_F(Development, TheSpiritRestsAfterTrainingWithPrestigeUntilTheWaitEndsOrIsBoughtOff) {
+    const Player veteran = play("veteran", "trainer");
+    syncAfter(veteran, [](Role& role) {
+        role[key::kSpiritExperience] = 0;
+        role[key::kPrestige] = 5000;
+    });
+    const auto train = [&](int type) { return post(veteran, "JinDevelop", object({{"type", type}})); };
+    const Reply first = train(0);
+    ASSERT_EQ(first.code, 2000);
+    const int restEnds = first.sync["ndt"].asInt();
+    EXPECT_GT(restEnds, 0);
+    EXPECT_EQ(train(0).code, int(Code::NotAllowed));
+    EXPECT_EQ(train(1).code, 2000);
+
+    controls->advance(61);  // 539 s left: nine minutes begun, at one diamond each.
+    const int diamonds = record(veteran)["m"].asInt();
+    const Reply paid = post(veteran, "ClearDevelopTime");
+    EXPECT_EQ(paid.sync["m"], diamonds - 9);
+    EXPECT_EQ(paid.sync["ndt"], 0);
+    EXPECT_EQ(post(veteran, "ClearDevelopTime").code, int(Code::NotAllowed));
+
+    EXPECT_EQ(train(0).code, 2000);
+    controls->advance(600);
+    EXPECT_EQ(post(veteran, "ClearDevelopTime").code, int(Code::NotAllowed));
+    EXPECT_EQ(train(0).code, 2000);
+}
+
 }  // namespace
 }  // namespace server
