@@ -108,5 +108,21 @@ TEST_F(Development, TheSpiritRestsAfterTrainingWithPrestigeUntilTheWaitEndsOrIsB
     EXPECT_EQ(train(0).code, 2000);
 }
 
+TEST_F(Development, TheWeaponsAdvanceConsumesTheMaterialsOfItsStage) {
+    const Player veteran = play("veteran", "smith");
+    const auto& need = tables.row("weapon", 0, "id")["evolutionNeed"];
+    const std::string dust = need[0].asString();
+    const int count = need[1].asInt();
+    syncAfter(veteran, [&](Role& role) { charge(role, dust, holding(role, dust) - (count - 1)); });
+    EXPECT_EQ(post(veteran, "EvolutionStrengthen").code, int(Code::NeedsMaterials));
+    EXPECT_EQ(record(veteran)["el"], 0);
+
+    syncAfter(veteran, [&](Role& role) { grant(role, dust, 3); });
+    const Reply advanced = post(veteran, "EvolutionStrengthen");
+    EXPECT_EQ(advanced.code, 2000);
+    EXPECT_EQ(advanced.sync["el"], 1);
+    EXPECT_THAT(advanced.sync["removeMaterials"], IsJson("['" + dust + "'," + std::to_string(count) + "]"));
+}
+
 }  // namespace
 }  // namespace server
