@@ -15,7 +15,8 @@ const std::map<std::string, HostileUpdates::Mode> kModes{{"own-files", HostileUp
                                                          {"trickle", HostileUpdates::Mode::Trickle},
                                                          {"huge", HostileUpdates::Mode::Huge}};
 
-/// The real one changes this text; the file that is lacking sorts after the game's own names.
+/// MissingFile lacks the file that the real server changes. OwnFiles brings a new one, beside the game's own names,
+/// and lacks one that sorts after them.
 constexpr const char* kChangedFile = "desc/text_cn.xml";
 constexpr const char* kLackingFile = "zz/lacking.png";
 constexpr auto kTrickleEvery = std::chrono::milliseconds(500);
@@ -31,12 +32,11 @@ Json::Value hostileVersion(HostileUpdates::Mode mode, const fs::path& pack, cons
         version["size"][path] = static_cast<Json::UInt64>(bytes.size());
         if (served) kx::Files::writeAtomically((folder / "Resources" / path).lexically_normal().string(), bytes);
     };
-    const std::string text = kx::Files::read((pack / kChangedFile).string()).value_or("");
     if (mode == HostileUpdates::Mode::MissingFile) {
-        name(kChangedFile, text, false);
+        name(kChangedFile, kx::Files::read((pack / kChangedFile).string()).value_or(""), false);
         return version;
     }
-    name(kChangedFile, text, true);
+    name(HostileUpdates::kAddedFile, "{}", true);
     for (const char* own : {"settings.json", "version", "Resources.zip", "./settings.json", "Settings.json"}) {
         name(own, HostileUpdates::kJunk, true);
     }
@@ -59,16 +59,18 @@ HostileUpdates::HostileUpdates(Mode mode, const fs::path& pack, const fs::path& 
     http_->set_keep_alive_max_count(1);
     http_->Get("/version", [mode, version](const httplib::Request&, httplib::Response& out) {
         if (mode == Mode::OwnFiles || mode == Mode::MissingFile) return out.set_content(version, "text/plain");
-        out.set_chunked_content_provider("text/plain", [mode, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
-            if (mode == Mode::Trickle) {
-                std::this_thread::sleep_for(kTrickleEvery);
-                return sink.write(" ", 1);
-            }
-            const std::string chunk(kChunkBytes, ' ');
-            if ((sent += chunk.size()) <= kHugeBytes) return sink.write(chunk.data(), chunk.size());
-            sink.done();
-            return true;
-        });
+        out.set_chunked_content_provider("text/plain",
+                                         [mode, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                                             if (mode == Mode::Trickle) {
+                                                 std::this_thread::sleep_for(kTrickleEvery);
+                                                 return sink.write(" ", 1);
+                                             }
+                                             const std::string chunk(kChunkBytes, ' ');
+                                             if ((sent += chunk.size()) <= kHugeBytes)
+                                                 return sink.write(chunk.data(), chunk.size());
+                                             sink.done();
+                                             return true;
+                                         });
     });
     http_->set_mount_point("/Resources/", (folder / "Resources").string());
     const int port = http_->bind_to_any_port(address);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -33,6 +34,8 @@ public:
 
     /// What the version file names in place of the game's own files: none of it may reach them.
     static constexpr const char* kJunk = R"({"username":"hostile"})";
+    /// The resource that OwnFiles adds.
+    static constexpr const char* kAddedFile = "desc/added.json";
     /// The version that the files of OwnFiles and MissingFile belong to.
     static constexpr const char* kVersion = "hostile";
 

@@ -8,7 +8,8 @@ namespace drive {
 
 /// Writes the package into `folder`: the pack's files, bar its archive and version file, which gain `file` with
 /// `oldText` replaced by `newText`, at `version`.
-void makeUpgradedPackage(const std::filesystem::path& pack, const std::filesystem::path& folder, const std::string& file,
-                         const std::string& oldText, const std::string& newText, const std::string& version);
+void makeUpgradedPackage(const std::filesystem::path& pack, const std::filesystem::path& folder,
+                         const std::string& file, const std::string& oldText, const std::string& newText,
+                         const std::string& version);
 
 }  // namespace drive
