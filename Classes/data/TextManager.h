@@ -26,8 +26,8 @@ struct TextValue {
     template <std::same_as<bool> Flag>
     TextValue(std::string key, Flag) : name(std::move(key)), value(std::string()) {}
     template <std::integral Number>
-        requires(!std::same_as<Number, bool>)
-    TextValue(std::string key, Number number) : name(std::move(key)), value(static_cast<int64_t>(number)) {}
+    requires(!std::same_as<Number, bool>) TextValue(std::string key, Number number)
+        : name(std::move(key)), value(static_cast<int64_t>(number)) {}
     template <std::floating_point Number>
     TextValue(std::string key, Number number) : name(std::move(key)), value(static_cast<float>(number)) {}
 

@@ -65,8 +65,7 @@ void ReduceBloodPveBattle::loadCurBattle() {
     const float leftSide = pveDesc().waves.front().leftSide;
     for (const WaveDesc& wave : pveDesc().waves) {
         const float rightSide = std::max(wave.rightSide, visibleSize().width);
-        stages_.push_back(
-            {wave.monsters, leftSide, rightSide, wave.curWaves, wave.wavesOnceCounts, wave.intervalTime});
+        stages_.push_back({wave.monsters, leftSide, rightSide, wave.curWaves, wave.wavesOnceCounts, wave.intervalTime});
     }
 }
 
