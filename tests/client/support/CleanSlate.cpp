@@ -21,8 +21,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/Settings.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
+#include "tests/support/EmptyStage.h"
 
 namespace kx {
 namespace {
@@ -34,13 +33,7 @@ public:
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
-        // An empty stage, without a tick: what was on it would go on running with the next test's tables.
-        Director& director = Director::instance();
-        const bool paused = director.isPaused();
-        director.pause();
-        director.showScene(Scene::create());
-        director.frame(0, Painting::None);
-        if (!paused) director.resume();
+        support::emptyStage();
         // Pictures still loading would arrive in the next test.
         TextureCache::instance().waitForBackgroundLoads();
         Scheduler::instance().tick(0);

@@ -7,6 +7,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressSprite.h"
+#include "tests/support/EmptyStage.h"
 #include "tests/support/GlWindow.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
@@ -32,8 +33,7 @@ protected:
     }
     ~RenderTest() override {
         // The pictures are named alike from test to test, but live in a folder and a context of each test's own.
-        Director::instance().showScene(Scene::create());
-        Director::instance().frame(0, Painting::None);
+        support::emptyStage();
         FrameCache::instance().removeSheet("sheet.plist");
         Director::instance().purgeCaches();
     }

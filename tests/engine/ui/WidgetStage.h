@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Document.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/EmptyStage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -30,11 +31,7 @@ protected:
         Director::instance().showScene(scene);
         runFor(0.02f);
     }
-    ~WidgetStage() override {
-        // Its widgets hold on to the test.
-        Director::instance().showScene(Scene::create());
-        Director::instance().frame(0, Painting::None);
-    }
+    ~WidgetStage() override { support::emptyStage(); }
 
     std::string write(const std::string& name, std::string_view text) {
         Files::writeAtomically(folder_.path() + "/ui/" + name, text);
