@@ -8,6 +8,7 @@
 #include "core/app/SceneManager.h"
 #include "core/player/RoleProfile.h"
 #include "core/util/RandomManager.h"
+#include "data/MissionTables.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/SpriteFrame.h"
@@ -36,6 +37,8 @@ public:
             kx::SceneManager::lodingResources();
         }
         kx::currentRole().roleId = kMyRid;
+        // Nothing to pick up unless the test asks for it.
+        manager().setPickUp(0, 0, kx::PveMode::Story);
     }
     BattleRig(const BattleRig&) = delete;
     ~BattleRig() {
