@@ -14,7 +14,7 @@ size_t receive(char* bytes, size_t size, size_t count, void* sink) {
 }
 
 int isStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+    return static_cast<const StopToken*>(stop)->stopRequested() ? 1 : 0;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ Downloader::Downloader() : handle_(curl_easy_init(), &curl_easy_cleanup) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 }
 
-Downloader::Result Downloader::fetch(const std::string& url, Sink sink, std::stop_token stop) {
+Downloader::Result Downloader::fetch(const std::string& url, Sink sink, StopToken stop) {
     CURL* curl = handle_.get();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);

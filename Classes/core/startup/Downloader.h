@@ -3,9 +3,10 @@
 
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <string>
 #include <string_view>
+
+#include "engine/base/StoppableThread.h"
 
 namespace kx {
 
@@ -25,7 +26,7 @@ public:
     bool isReady() const { return handle_ != nullptr; }
 
     /// The sink is given an error page too: trust its bytes only when the result has succeeded.
-    Result fetch(const std::string& url, Sink sink, std::stop_token stop = {});
+    Result fetch(const std::string& url, Sink sink, StopToken stop = {});
 
 private:
     std::unique_ptr<void, void (*)(void*)> handle_;

@@ -127,7 +127,7 @@ void UpgradeManager::startDownload() {
     if (worker_.joinable()) return;
     sendMessage([](auto& delegate) { delegate.onProgress(0); });
     relay_.everyFrame([this](float) { dispatchMessage(); });
-    worker_ = std::jthread([this, work = BackgroundWork()](const std::stop_token& stop) { upgradeThread(stop); });
+    worker_ = StoppableThread([this, work = BackgroundWork()](const StopToken& stop) { upgradeThread(stop); });
 }
 
 void UpgradeManager::dispatchMessage() {
@@ -150,7 +150,7 @@ void UpgradeManager::recordSuccess() const {
     Settings::flush();
 }
 
-void UpgradeManager::upgradeThread(const std::stop_token& stop) {
+void UpgradeManager::upgradeThread(const StopToken& stop) {
     std::optional<UpgradeError> error = processQueue(stop);
     if (!error) error = saveVersion();
     sendMessage([this, error](auto& delegate) {
@@ -160,7 +160,7 @@ void UpgradeManager::upgradeThread(const std::stop_token& stop) {
     });
 }
 
-std::optional<UpgradeError> UpgradeManager::processQueue(const std::stop_token& stop) {
+std::optional<UpgradeError> UpgradeManager::processQueue(const StopToken& stop) {
     int64_t doneBytes = 0;
     size_t processed = 0;
     int shown = 0;
@@ -185,7 +185,7 @@ std::optional<UpgradeError> UpgradeManager::processQueue(const std::stop_token& 
     return std::nullopt;
 }
 
-std::optional<UpgradeError> UpgradeManager::download(const std::string& path, const std::stop_token& stop) {
+std::optional<UpgradeError> UpgradeManager::download(const std::string& path, const StopToken& stop) {
     const std::string destination = storagePath_ + path;
     PendingFile file(destination);
     if (!file.isGood()) {

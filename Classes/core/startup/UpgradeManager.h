@@ -3,11 +3,11 @@
 
 #include <deque>
 #include <mutex>
-#include <thread>
 
 #include "core/startup/Downloader.h"
 #include "core/startup/VersionRecord.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/StoppableThread.h"
 
 namespace kx {
 
@@ -59,9 +59,9 @@ private:
     void recordSuccess() const;
 
     // On the worker.
-    void upgradeThread(const std::stop_token& stop);
-    std::optional<UpgradeError> processQueue(const std::stop_token& stop);
-    std::optional<UpgradeError> download(const std::string& path, const std::stop_token& stop);
+    void upgradeThread(const StopToken& stop);
+    std::optional<UpgradeError> processQueue(const StopToken& stop);
+    std::optional<UpgradeError> download(const std::string& path, const StopToken& stop);
     std::optional<UpgradeError> saveVersion() const;
     void sendMessage(Message message);
 
@@ -80,7 +80,7 @@ private:
     std::mutex messagesMutex_;
     std::deque<Message> messages_;
     ScheduledCall relay_{this};
-    std::jthread worker_;  // Last, so that it has ended before anything it uses is destroyed.
+    StoppableThread worker_;  // Last, so that it has ended before anything it uses is destroyed.
 };
 
 }  // namespace kx
