@@ -1,15 +1,19 @@
-// Fights a fixed set of seeded battles and prints a hash of the whole world after every tick, one line a tick:
+// Fights a fixed set of seeded battles (every mission with each profession, every arena pairing, and duels between
+// scripted players) and prints a hash of the whole world after every tick, one line a tick:
 // the battle's name, the tick and the hash. Two machines that print the same lines computed the same fights bit for
 // bit. `--detail BATTLE TICK` prints the fields behind that tick's hash instead, one line a field, to show what
 // differs.
 #include <fmt/format.h>
+#include <json/value.h>
 
 #include <bit>
 #include <cstring>
 #include <functional>
 #include <iostream>
 
+#include "core/net/NetworkManager.h"
 #include "data/MissionTables.h"
+#include "data/RoleCommand.h"
 #include "tests/support/BattleRig.h"
 #include "world/battle/BattleManager.h"
 #include "world/battle/GameType.h"
@@ -72,7 +76,52 @@ void hashWorld(WorldHash& hash) {
 struct Fight {
     std::string name;
     std::function<void()> start;
+    /// Before each tick, for a battle that waits for the server.
+    std::function<void()> feed;
+    int mostTicks = kMostTicks;
 };
+
+/// A duel reports no end of its own: after its minute, both players stand still until they leave.
+constexpr int kDuelTicks = 61 * kTicksPerSecond;
+
+/// The commands of a scripted duellist: each is held for a few ticks, in an order that its own generator picks, with
+/// integers only, so that it cannot itself differ between machines.
+class Duellist {
+public:
+    explicit Duellist(uint32_t seed) : state_(seed) {}
+
+    int command() {
+        static constexpr int kCommands[] = {RoleCommand::GoRight, RoleCommand::GoRight,    RoleCommand::GoRightUp,
+                                            RoleCommand::GoLeft,  RoleCommand::GoLeftDown, RoleCommand::Attack,
+                                            RoleCommand::Attack,  RoleCommand::Attack,     RoleCommand::Skill1,
+                                            RoleCommand::Skill2,  RoleCommand::Skill3,     RoleCommand::Stand};
+        if (held_-- <= 0) {
+            current_ = kCommands[draw() % std::size(kCommands)];
+            held_ = static_cast<int>(draw() % 8);
+        }
+        return current_;
+    }
+
+private:
+    uint32_t draw() { return (state_ = state_ * 1664525u + 1013904223u) >> 8; }
+
+    uint32_t state_;
+    int current_ = RoleCommand::None;
+    int held_ = 0;
+};
+
+/// Stands in for the duel's server, which hands both clients both players' commands for the frame.
+void answerDuel(int frame, std::pair<int, int> first, std::pair<int, int> second) {
+    Json::Value message;
+    for (const auto& [rid, command] : {first, second}) {
+        Json::Value entry;
+        entry["rid"] = rid;
+        entry["cmd"] = command;
+        entry["frame"] = frame;
+        message["array"].append(entry);
+    }
+    NetworkManager::dataHandler(2000, "PvpCmdHandle", message);
+}
 
 std::vector<Fight> fights() {
     using Rig = support::BattleRig;
@@ -104,13 +153,37 @@ std::vector<Fight> fights() {
                            }});
         }
     }
+    for (const int mine : kProfessions) {
+        const int theirs = mine % 3 + 1;
+        const auto duellists = std::make_shared<std::pair<Duellist, Duellist>>(Duellist(0), Duellist(0));
+        all.push_back(
+            {fmt::format("duel.profession{}.profession{}", mine, theirs),
+             [mine, theirs, duellists] {
+                 *duellists = {Duellist(static_cast<uint32_t>(mine)), Duellist(static_cast<uint32_t>(10 + theirs))};
+                 FighterInfo* rival = Rig::champion(theirs);
+                 rival->rid = Rig::kMyRid + 1;
+                 const Ref<FighterInfo> keptRival = rival;
+                 FighterInfo* me = Rig::champion(mine);
+                 Rig::load(-1, GameType::Duel, {me, rival});
+                 Rig::enter(kSeed);
+             },
+             [duellists] {
+                 // The battle sends its own command and waits; the answer lets the next tick go on.
+                 Rig::tick();
+                 if (!currentBattle()->isWaiting) return;
+                 answerDuel(currentBattle()->frame(), {Rig::kMyRid, duellists->first.command()},
+                            {Rig::kMyRid + 1, duellists->second.command()});
+             },
+             kDuelTicks});
+    }
     return all;
 }
 
 /// Without `detail`, prints every tick's hash; with it, only the fields of that one tick.
 void fight(const Fight& fight, std::optional<int> detail) {
     fight.start();
-    for (int tick = 1; tick <= kMostTicks && !currentBattle()->isOver(); ++tick) {
+    for (int tick = 1; tick <= fight.mostTicks && !currentBattle()->isOver(); ++tick) {
+        if (fight.feed) fight.feed();
         support::BattleRig::tick();
         if (detail && tick != *detail) continue;
         WorldHash hash(detail.has_value());
