@@ -8,9 +8,14 @@ arm64_sysroot() {
     wanted=$(sed 's/#.*//' "$list" | xargs)
     [[ -f $folder/.packages && $(<"$folder/.packages") == "$wanted" ]] && return 0
 
-    for source in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-        [[ -s $source ]] && sources+=("$source")
+    local file
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [[ -s $file ]] && sources+=("$file")
     done
+    if ((${#sources[@]} == 0)); then
+        echo "This machine has no apt sources to unpack an arm64 sysroot from." >&2
+        return 1
+    fi
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
     echo "Unpacking an arm64 sysroot into $folder"
     rm -rf "$folder"
