@@ -12,20 +12,23 @@ compare_battles() {
     shift
     second=("$@")
 
-    local line
-    line=$(cmp "$native" "$emulated" 2>&1 | sed -n 's/.*line \([0-9]*\).*/\1/p' || true)
+    local line difference
+    difference=$(cmp "$native" "$emulated" 2>&1 || true)
+    line=$(sed -n 's/.*line \([0-9]*\).*/\1/p' <<<"$difference")
+    # One ended early: the first line that differs is the one after its last.
+    [[ $difference == *EOF* ]] && line=$((line + 1))
     if [[ -z $line ]]; then
         [[ -s $native ]] || { echo "The battles printed no hashes." >&2; return 1; }
         echo "$(wc -l <"$native") ticks of $(cut -d' ' -f1 "$native" | uniq | wc -l) battles hash the same on both."
         return 0
     fi
     local battle tick
-    read -r battle tick _ < <(sed -n "${line}p" "$native" "$emulated" | head -1)
+    read -r battle tick _ < <({ sed -n "${line}p" "$native"; sed -n "${line}p" "$emulated"; } | head -1)
     echo "The battles differ first in $battle at tick $tick:" >&2
     echo "  here:     $(sed -n "${line}p" "$native")" >&2
     echo "  emulated: $(sed -n "${line}p" "$emulated")" >&2
     echo "Fields that differ there (here <, emulated >):" >&2
     diff <("${first[@]}" --detail "$battle" "$tick") <("${second[@]}" --detail "$battle" "$tick") | grep '^[<>]' >&2 ||
-        echo "  none: the difference lies in an earlier field of a battle that ended" >&2
+        echo "  none: one of the two ended that battle at another tick" >&2
     return 1
 }
