@@ -1,5 +1,6 @@
 # The libraries named in packages.txt, each as PkgConfig::<NAME>. A client-only build, as for a phone, looks for those
-# of the client and of its unit tests alone: the packer's, the benchmarks' and the desktop programs' are not needed.
+# of the client and of its unit tests alone (of the client alone without the tests): the packer's, the benchmarks' and
+# the desktop programs' are not needed.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -11,9 +12,11 @@ set(test_libraries HTTPLIB=cpp-httplib SQLITE=sqlite3 SODIUM=libsodium SNDFILE=s
                    GTEST=gtest GTEST_MAIN=gtest_main GMOCK=gmock)
 set(tool_libraries RSVG=librsvg-2.0 CAIRO=cairo BENCHMARK=benchmark CLI11=CLI11)
 
-set(libraries ${client_libraries} ${test_libraries})
+set(libraries ${client_libraries})
 if(NOT KELVORAXE_CLIENT_ONLY)
-  list(APPEND libraries ${tool_libraries})
+  list(APPEND libraries ${test_libraries} ${tool_libraries})
+elseif(KELVORAXE_CLIENT_TESTS)
+  list(APPEND libraries ${test_libraries})
 endif()
 
 foreach(entry ${libraries})
