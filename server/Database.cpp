@@ -16,6 +16,8 @@ constexpr auto kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (
         pid TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE,
         password_hash TEXT NOT NULL, token_hash TEXT NOT NULL, last_server TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS credentials (hash TEXT PRIMARY KEY, pid TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS credentials_by_pid ON credentials (pid);
     CREATE TABLE IF NOT EXISTS roles (
         id INTEGER PRIMARY KEY, pid TEXT NOT NULL, name TEXT NOT NULL UNIQUE, state TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, transient INTEGER NOT NULL, body TEXT NOT NULL);

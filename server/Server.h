@@ -24,7 +24,7 @@ enum class Channel { Main = 9123, Duel = 9125 };
 struct Request {
     std::string group;                   ///< "PubServer", "MainServer" or "ChatServer".
     std::string action;                  ///< "ShopBuy"
-    std::string pid;                     ///< Empty before the account login.
+    std::string pid;                     ///< The credential a login handed out; empty before the account login.
     std::string body;                    ///< The bytes as they arrived.
     std::optional<Json::Value> message;  ///< Nothing when the body is malformed.
 };
@@ -52,7 +52,7 @@ struct Options {
 /// Whom a fixture was installed for.
 struct Player {
     std::string account;
-    std::string pid;
+    std::string pid;  ///< A credential, to be sent as a logged-in client sends its pid.
     int roleId = 0;
 };
 
@@ -73,7 +73,7 @@ public:
     /// Runs `change` as one transaction. What it does to a role reaches the client with the role's next reply.
     void edit(const std::function<void(World&)>& change);
 
-    /// Closes the connections of one account, or of everybody when `pid` is empty.
+    /// Closes the connections of one account (its public pid), or of everybody when `pid` is empty.
     void disconnect(Channel channel, const std::string& pid = {});
 
 private:

@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 void answerWithAccount(AccountCall& call, const std::string& pid) {
-    call.data["pid"] = pid;
+    call.data["pid"] = issueCredential(call.world.database(), pid);
     call.data["lastPlat"] = lastServer(call.world, pid);
 }
 
@@ -39,7 +39,7 @@ void rememberServer(AccountCall& call) {
 
 void updatePassword(AccountCall& call) {
     require(call.text("npsw") == call.text("qnpsw"), Code::BadRequest);
-    changePassword(call.world, call.pid, call.text("psw"), call.text("npsw"));
+    changePassword(call.world, call.pid, call.credential, call.text("psw"), call.text("npsw"));
 }
 
 void join(Registry& registry) {

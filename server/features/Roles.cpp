@@ -20,7 +20,7 @@ bool isUsableName(const std::string& name) {
         return byte < ' ' || std::string_view("<>[]{}").find(byte) != std::string_view::npos;
     };
     return name.find_first_not_of(' ') != std::string::npos && name.size() <= kLongestNameBytes &&
-           std::ranges::none_of(name, isMarkup);
+           std::ranges::none_of(name, isMarkup) && isUtf8(name);
 }
 
 void listRoles(AccountCall& call) {

@@ -65,7 +65,7 @@ TEST_F(Protocol, ANewPlayerGetsFromTheSdkLoginToARole) {
     EXPECT_EQ(post(player, "GetRoleInfo").data["players"][0]["n"], "Ann");
 
     const auto again = post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'ann'}}")).data;
-    EXPECT_EQ(again["pid"], player.pid);
+    EXPECT_EQ(post({.pid = again["pid"].asString()}, "GetRoleInfo").data["players"][0]["n"], "Ann");
     EXPECT_EQ(again["lastPlat"], servers[1]["sid"]);
     EXPECT_EQ(post(play("newcomer"), "LoginChoose", object({{"rid", hero["r"]}})).code, 1002);
 }
