@@ -52,7 +52,7 @@ public:
     }
 
     void serveSockets() {
-        host.sockets.exchange();
+        host.sockets.exchange(host.options.clock());
         for (auto& connection : host.sockets.connections()) {
             while (const auto frame = connection.reader.next()) receive(connection, *frame);
             if (connection.reader.broken()) connection.closing = true;

@@ -1,4 +1,6 @@
 // A player who reads what the server shows of others and tries to act as them.
+#include <list>
+
 #include "server/Wire.h"
 #include "tests/server/ServerTest.h"
 
@@ -152,6 +154,40 @@ TEST_F(Hostile, InvitationsNeitherRepeatNorOverflowTheList) {
     EXPECT_EQ(record(guest)[key::kNews].size(), 1U);
     for (int rooms = 0; rooms < 60; ++rooms) invite(newRoom());
     EXPECT_EQ(record(guest)[key::kNews].size(), 50U);
+}
+
+TEST_F(Hostile, SocketsThatSayNothingOrCrowdInAreTurnedAway) {
+    const auto player = play("newcomer");
+    const auto hello = clientFrame(0x4B454C56, object({{"pid", player.pid}}));
+    Peer silent(address, 9123);
+    Peer greeted = connect(player);
+    controls->advance(6);
+    EXPECT_EQ(silent.receive(1), "");
+    controls->push(player.roleId, 2004, 1);
+    EXPECT_EQ(greeted.receivePush().first, 2004);
+
+    // One address has its share; another still comes in.
+    std::list<Peer> crowd;
+    for (int i = 0; i < 16; ++i) crowd.emplace_back(address, 9125, "127.9.0.1");
+    controls->advance(0);
+    Peer oneTooMany(address, 9123, "127.9.0.1");
+    controls->advance(0);
+    EXPECT_EQ(oneTooMany.receive(1), "");
+    Peer neighbour(address, 9123, "127.9.0.2");
+    neighbour.send(hello);
+    controls->advance(0);
+    controls->push(player.roleId, 2004, 2);
+    EXPECT_EQ(neighbour.receivePush().first, 2004);
+
+    // A full table turns newcomers away, and the server rests while they wait.
+    for (int i = 0; std::ssize(crowd) < 512; ++i) crowd.emplace_back(address, 9125, fmt::format("127.9.1.{}", i / 16));
+    controls->advance(0);
+    Peer late(address, 9123, "127.9.2.1");
+    controls->advance(0);
+    EXPECT_EQ(late.receive(1), "");
+    const auto start = std::chrono::steady_clock::now();
+    controls->server().poll(std::chrono::milliseconds(300));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
 }
 
 }  // namespace
