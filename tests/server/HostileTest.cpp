@@ -1,6 +1,7 @@
 // A player who reads what the server shows of others and tries to act as them.
 #include <list>
 
+#include "server/HttpMessage.h"
 #include "server/Wire.h"
 #include "tests/server/ServerTest.h"
 
@@ -188,6 +189,49 @@ TEST_F(Hostile, SocketsThatSayNothingOrCrowdInAreTurnedAway) {
     const auto start = std::chrono::steady_clock::now();
     controls->server().poll(std::chrono::milliseconds(300));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+}
+
+TEST_F(Hostile, SlowClientsHoldUpNobodyButThemselves) {
+    const auto player = play("newcomer");
+    std::list<Peer> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.emplace_back(address, kHttpPort, fmt::format("127.9.3.{}", i));
+        slow.back().send("POST /MainServer/GetRoleInfo HTTP/1.1\r\nContent-Length: 500\r\n");
+    }
+    // A stall would last until the slow ones are given up, five seconds on.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(post(player, "GetRoleInfo").code, 2000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (auto& peer : slow) EXPECT_EQ(peer.receive(1), "");
+}
+
+TEST_F(Hostile, RequestsThatAreTooBigOrMalformedOrCrowdInAreTurnedAway) {
+    for (const auto& [head, status] :
+         {std::pair{"POST /MainServer/GetRoleInfo HTTP/1.1\r\nContent-Length: 70000\r\n\r\n", 413},
+          {"POST /MainServer/GetRoleInfo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
+          {"POST /MainServer/GetRoleInfo HTTP/1.1\r\nContent-Length: 5x\r\n\r\n", 400},
+          {"GARBAGE\r\n\r\n", 400}}) {
+        Peer peer(address, kHttpPort);
+        peer.send(head);
+        EXPECT_THAT(peer.receive(1 << 16), testing::StartsWith(fmt::format("HTTP/1.1 {} ", status))) << head;
+    }
+    Peer longHead(address, kHttpPort);
+    longHead.send("GET /" + std::string(10000, 'a'));
+    EXPECT_THAT(longHead.receive(1 << 16), testing::StartsWith("HTTP/1.1 431 "));
+
+    // A client that waits for leave to send its body gets it.
+    Peer careful(address, kHttpPort);
+    const std::string body = "message={}";
+    careful.send(fmt::format("POST /PubServer/GetResource HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                             body.size()));
+    EXPECT_EQ(careful.receive(kContinue.size()), kContinue);
+    careful.send(body);
+    EXPECT_THAT(careful.receive(1 << 16), testing::StartsWith("HTTP/1.1 200 "));
+
+    std::list<Peer> crowd;
+    for (int i = 0; i < 32; ++i) crowd.emplace_back(address, kHttpPort, "127.9.4.1");
+    Peer oneTooMany(address, kHttpPort, "127.9.4.1");
+    EXPECT_EQ(oneTooMany.receive(1), "");
 }
 
 }  // namespace
