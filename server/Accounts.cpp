@@ -125,6 +125,10 @@ std::string logInWithSdk(World& world, const std::string& name, const std::strin
     return account.pid;
 }
 
+bool hasAccount(World& world, const std::string& name) {
+    return findAccount(world, name).has_value();
+}
+
 std::string reserveSdkAccount(World& world, const std::string& name) {
     return sdkAccount(world, name).pid;
 }

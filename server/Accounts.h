@@ -17,6 +17,7 @@ std::string registerAccount(World& world, const std::string& name, const std::st
 std::string logInWithPassword(World& world, const std::string& name, const std::string& password);
 /// The first SDK login makes the account; every later one must bring the same token.
 std::string logInWithSdk(World& world, const std::string& name, const std::string& token);
+bool hasAccount(World& world, const std::string& name);
 /// The SDK account of that name, made if need be, for the first SDK login to claim.
 std::string reserveSdkAccount(World& world, const std::string& name);
 

@@ -35,6 +35,7 @@ enum class Code {
     UnknownOrder = 1094,  ///< Never opened, or credited already.
     UnknownGiftCode = 1095,
     NeedsPrestige = 1098,
+    TooManyTries = 1099,  ///< From one address: too many accounts or heroes made, or wrong passwords, of late.
     Success = 2000,
     PartlyDone = 2005,  ///< Some fates were picked up before the bag was full.
 };

@@ -20,6 +20,13 @@ constexpr auto kSchema = R"(
     CREATE INDEX IF NOT EXISTS credentials_by_pid ON credentials (pid);
     CREATE TABLE IF NOT EXISTS roles (
         id INTEGER PRIMARY KEY, pid TEXT NOT NULL, name TEXT NOT NULL UNIQUE, state TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS roles_by_pid ON roles (pid);
+    CREATE TABLE IF NOT EXISTS standings (
+        id INTEGER PRIMARY KEY, level INTEGER NOT NULL, fight INTEGER NOT NULL, ladder INTEGER NOT NULL,
+        ladder_open INTEGER NOT NULL, entry TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS standings_by_level ON standings (level DESC, id);
+    CREATE INDEX IF NOT EXISTS standings_by_fight ON standings (fight DESC, id);
+    CREATE INDEX IF NOT EXISTS standings_by_ladder ON standings (ladder DESC, id);
     CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, transient INTEGER NOT NULL, body TEXT NOT NULL);
     DELETE FROM documents WHERE transient;
 )";

@@ -6,6 +6,7 @@
 #include "server/Database.h"
 #include "server/Sockets.h"
 #include "server/Tables.h"
+#include "server/Throttle.h"
 
 namespace server {
 
@@ -30,6 +31,7 @@ struct Host {
     Database database;
     std::mt19937 generator;
     std::map<std::string, Session> sessions;  ///< By pid.
+    Throttle throttle;
 };
 
 }  // namespace server

@@ -187,7 +187,11 @@ void HttpFront::read(Exchange& exchange) {
     exchange.phase = Exchange::Phase::Working;
     {
         const std::scoped_lock lock(mutex_);
-        jobs_.push_back({exchange.id, head.method, head.target, exchange.bytes.substr(head.size, head.contentLength)});
+        std::array<char, INET_ADDRSTRLEN> address{};
+        const in_addr peer{exchange.peer};
+        inet_ntop(AF_INET, &peer, address.data(), address.size());
+        jobs_.push_back({exchange.id, address.data(), head.method, head.target,
+                         exchange.bytes.substr(head.size, head.contentLength)});
     }
     jobWaiting_.notify_one();
     exchange.bytes.clear();
@@ -244,7 +248,8 @@ std::string HttpFront::answer(const Job& job) const {
     static const std::regex kAction(R"(/(\w+)/(\w+))");
     std::smatch match;
     if (job.method == "POST" && std::regex_match(job.target, match, kAction)) {
-        const auto request = decodeRequest(match[1], match[2], job.body);
+        auto request = decodeRequest(match[1], match[2], job.body);
+        request.address = job.address;
         const auto answer = [&] {
             const bool isResourceList = request.group == "PubServer" && request.action == "GetResource";
             return isResourceList ? Response{.body = updateUrl_} : serve_(request);

@@ -27,6 +27,7 @@ private:
     struct Exchange;
     struct Job {
         std::uint64_t exchange;
+        std::string address;
         std::string method;
         std::string target;
         std::string body;

@@ -101,6 +101,7 @@ private:
         const auto pid = accountOfCredential(host.database, request.pid);
         AccountCall call{world, host.tables, pid, *request.message};
         call.credential = request.pid;
+        call.address = request.address;
         handler(call);
         const auto* played = group != Group::Public && host.sessions.contains(pid) ? world.roleOfPid(pid) : nullptr;
         world.commit();

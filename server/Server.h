@@ -26,6 +26,7 @@ struct Request {
     std::string action;                  ///< "ShopBuy"
     std::string pid;                     ///< The credential a login handed out; empty before the account login.
     std::string body;                    ///< The bytes as they arrived.
+    std::string address;                 ///< The client's IPv4 address, dotted.
     std::optional<Json::Value> message;  ///< Nothing when the body is malformed.
 };
 

@@ -234,5 +234,39 @@ TEST_F(Hostile, RequestsThatAreTooBigOrMalformedOrCrowdInAreTurnedAway) {
     EXPECT_EQ(oneTooMany.receive(1), "");
 }
 
+TEST_F(Hostile, AFloodOfAccountsHeroesOrWrongPasswordsFromOneAddressIsHeldBack) {
+    const auto regist = [&](int i) {
+        return post({}, "PubServer/Regist", object({{"un", fmt::format("u{}", i)}, {"psw", "pw"}})).code;
+    };
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(regist(i), 2000);
+    EXPECT_EQ(regist(10), 1099);
+    EXPECT_EQ(post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'fresh'}}")).code, 1099);
+    const auto account = controls->server().installFixture("newcomer", "made-here");
+    EXPECT_EQ(post(account, "RegistPlayer", json("{'name':'Another','rtp':1}")).code, 1099);
+    controls->advance(60);
+    EXPECT_EQ(post(account, "RegistPlayer", json("{'name':'Another','rtp':1}")).code, 2000);
+
+    const auto logIn = [&](const char* password) {
+        return post({}, "PubServer/LoginUser", object({{"un", "u0"}, {"psw", password}})).code;
+    };
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(logIn("guess"), 1005);
+    EXPECT_EQ(logIn("pw"), 1099);
+    controls->advance(30);
+    EXPECT_EQ(logIn("pw"), 2000);
+}
+
+TEST_F(Hostile, ABoardIsOnePageOfItsIndex) {
+    const auto player = play("veteran");
+    for (int i = 0; i < 120; ++i) controls->server().installFixture("newcomer", fmt::format("flood{}", i));
+    for (const char* board : {"GetLevelList", "GetSwordList", "GetLadderList"}) {
+        EXPECT_EQ(post(player, board, json("{'start':0,'end':100000}")).data["array"].size(), 100U) << board;
+    }
+    syncAfter(player, [](Role& role) { role["lad"] = 99999; });
+    EXPECT_EQ(post(player, "GetLadderList", json("{'start':0,'end':0}")).data["array"][0]["r"], player.roleId);
+    EXPECT_THAT(post(player, "GetLadderRank").sync["lr"], IsJson("1"));
+    const auto levels = post(player, "GetLevelList", json("{'start':0,'end':200}")).data["array"];
+    for (int i = 1; i < sizeOf(levels); ++i) EXPECT_GE(levels[i - 1]["l"].asInt(), levels[i]["l"].asInt());
+}
+
 }  // namespace
 }  // namespace server
