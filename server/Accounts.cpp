@@ -154,7 +154,7 @@ void requireAccount(World& world, const std::string& pid) {
 void changePassword(World& world, const std::string& pid, const std::string& credential, const std::string& old,
                     const std::string& replacement) {
     const auto hash = accountRow(world, pid)[0];
-    require(hash != kUnset && hash != kNever, Code::NotAllowed);
+    require(hash != kUnset && hash != kNever, Code::NoPassword);
     require(matches(hash, old), Code::WrongPassword);
     require(!replacement.empty(), Code::BadRequest);
     world.database().run("UPDATE accounts SET password_hash = ? WHERE pid = ?", {hashOf(world, replacement), pid});

@@ -78,7 +78,7 @@ TEST_F(Hostile, ACredentialChangesAtEachLoginAndAPasswordCannotBeAddedToAnSdkAcc
     EXPECT_NE(first.pid, second.pid);
     EXPECT_EQ(post(first, "GetRoleInfo").code, 1089);
     EXPECT_EQ(post(second, "GetRoleInfo").code, 2000);
-    EXPECT_EQ(post(second, "PubServer/UpdatePwd", json("{'psw':'','npsw':'x','qnpsw':'x'}")).code, 1003);
+    EXPECT_EQ(post(second, "PubServer/UpdatePwd", json("{'psw':'','npsw':'x','qnpsw':'x'}")).code, 1097);
     EXPECT_EQ(post({}, "PubServer/LoginUser", json("{'un':'sam','psw':'x'}")).code, 1005);
 
     // A new password logs out every other device.
