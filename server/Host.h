@@ -20,7 +20,7 @@ struct Session {
 struct Host {
     explicit Host(Options settings)
         : options(std::move(settings)),
-          tables(options.pack),
+          tables(options.pack, options.tables),
           sockets(options.address),
           database(options.data),
           generator(options.seed ? *options.seed : std::random_device()()) {}

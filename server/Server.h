@@ -41,6 +41,7 @@ using Interceptor = std::function<Response(const Request& request, const std::fu
 
 struct Options {
     std::filesystem::path pack;
+    std::filesystem::path tables;   ///< The server's own tables, which phones never get; empty means beside the pack.
     std::filesystem::path data;     ///< Empty keeps the database in memory.
     std::filesystem::path updates;  ///< The hot update's files and their "version"; empty means the pack.
     std::string address = "127.0.0.1";
