@@ -30,8 +30,8 @@ std::string accountOfCredential(Database& database, const std::string& credentia
 
 /// Refuses with Code::LoginExpired unless `pid` is an account's.
 void requireAccount(World& world, const std::string& pid);
-/// Refuses with Code::NoPassword an account that has none, such as an SDK one: the SDK proves it, and nobody may add a second way
-/// in. Every other device that is logged in to the account is logged out; `credential` stays good.
+/// Refuses with Code::NoPassword an account that has none, such as an SDK one: the SDK proves it, and nobody may add a
+/// second way in. Every other device that is logged in to the account is logged out; `credential` stays good.
 void changePassword(World& world, const std::string& pid, const std::string& credential, const std::string& old,
                     const std::string& replacement);
 

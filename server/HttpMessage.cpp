@@ -26,10 +26,14 @@ std::string_view trimmed(std::string_view text) {
 }
 
 const char* reasonOf(int status) {
-    static const std::map<int, const char*> kReasons{
-        {200, "OK"},           {400, "Bad Request"},       {404, "Not Found"},
-        {411, "Length Required"}, {413, "Payload Too Large"}, {431, "Request Header Fields Too Large"},
-        {500, "Internal Server Error"}, {503, "Service Unavailable"}};
+    static const std::map<int, const char*> kReasons{{200, "OK"},
+                                                     {400, "Bad Request"},
+                                                     {404, "Not Found"},
+                                                     {411, "Length Required"},
+                                                     {413, "Payload Too Large"},
+                                                     {431, "Request Header Fields Too Large"},
+                                                     {500, "Internal Server Error"},
+                                                     {503, "Service Unavailable"}};
     const auto found = kReasons.find(status);
     return found == kReasons.end() ? "Status" : found->second;
 }

@@ -10,10 +10,10 @@ namespace server {
 
 struct HttpHead {
     std::string method;
-    std::string target;                 ///< As sent: percent-encoded, with any query.
+    std::string target;  ///< As sent: percent-encoded, with any query.
     std::size_t contentLength = 0;
-    bool expectsContinue = false;       ///< The client waits for "100 Continue" before it sends the body.
-    std::size_t size = 0;               ///< Of the head, with the blank line that ends it.
+    bool expectsContinue = false;  ///< The client waits for "100 Continue" before it sends the body.
+    std::size_t size = 0;          ///< Of the head, with the blank line that ends it.
 };
 
 enum class HeadProblem { Incomplete, Malformed, TooLong };

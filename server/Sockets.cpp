@@ -1,9 +1,9 @@
 #include "server/Sockets.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/tcp.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,8 +98,8 @@ void Sockets::accept(Channel channel, const Descriptor& listener, std::int64_t n
     for (;;) {
         sockaddr_in remote{};
         socklen_t length = sizeof remote;
-        const int fd = accept4(listener.get(), reinterpret_cast<sockaddr*>(&remote), &length,
-                               SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int fd =
+            accept4(listener.get(), reinterpret_cast<sockaddr*>(&remote), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if ((errno == EMFILE || errno == ENFILE) && spare_ && spare_->get() >= 0) {
                 spare_.reset();

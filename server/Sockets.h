@@ -29,9 +29,9 @@ private:
 struct Connection {
     Descriptor socket;
     Channel channel;
-    in_addr_t peer;            ///< The remote IPv4 address.
-    std::int64_t openedAt;     ///< Epoch seconds.
-    std::string pid;  ///< Empty until the first frame has named an account.
+    in_addr_t peer;         ///< The remote IPv4 address.
+    std::int64_t openedAt;  ///< Epoch seconds.
+    std::string pid;        ///< Empty until the first frame has named an account.
     FrameReader reader;
     std::string unsent;
     bool closing = false;

@@ -23,8 +23,8 @@ Tables::Tables(std::filesystem::path pack, std::filesystem::path own)
             fmt::format("no pack in {}; build it with ./run or name one with --pack", pack_.string()));
     }
     if (!std::filesystem::exists(own_ / "serverRules.json")) {
-        throw std::runtime_error(fmt::format(
-            "no server tables in {}; build them with ./run or name them with --tables", own_.string()));
+        throw std::runtime_error(
+            fmt::format("no server tables in {}; build them with ./run or name them with --tables", own_.string()));
     }
 }
 

@@ -29,7 +29,8 @@ void Throttle::spend(const std::string& kind, const std::string& address, std::i
     if (buckets_.size() >= kMostBuckets) {
         std::erase_if(buckets_, [&](auto& entry) {
             const auto& [key, bucket] = entry;
-            return static_cast<double>(now - bucket.at) / std::max(1, allowance.seconds) + bucket.left >= allowance.most;
+            return static_cast<double>(now - bucket.at) / std::max(1, allowance.seconds) + bucket.left >=
+                   allowance.most;
         });
     }
     auto& bucket = refilled(kind, address, now, allowance);

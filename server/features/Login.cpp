@@ -43,8 +43,9 @@ void logIn(AccountCall& call) {
     require(sdk.isObject() && sdk["account"].isString(), Code::BadRequest);
     // The first SDK login makes the account.
     if (!hasAccount(call.world, sdk["account"].asString())) countCreation(call);
-    answerWithAccount(
-        call, guessed(call, [&] { return logInWithSdk(call.world, sdk["account"].asString(), sdk["token"].asString()); }));
+    answerWithAccount(call, guessed(call, [&] {
+                          return logInWithSdk(call.world, sdk["account"].asString(), sdk["token"].asString());
+                      }));
 }
 
 /// Every entry leads to this one world.

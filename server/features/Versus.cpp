@@ -89,8 +89,9 @@ Json::Value boardEntry(const Role& role) {
 
 int rolesAheadOnLadder(const Role& role) {
     // Its own row may still hold the points it had before this request.
-    const auto rows = standings(role.world()).run("SELECT count(*) FROM standings WHERE ladder > ? AND id != ?",
-                                                  {role.number(kLadderPoints), role.id()});
+    const auto rows = standings(role.world())
+                          .run("SELECT count(*) FROM standings WHERE ladder > ? AND id != ?",
+                               {role.number(kLadderPoints), role.id()});
     return std::stoi(rows[0][0]);
 }
 

@@ -70,8 +70,9 @@ TEST_F(Hostile, NothingShownOfAPlayerActsAsThem) {
 
 TEST_F(Hostile, ACredentialChangesAtEachLoginAndAPasswordCannotBeAddedToAnSdkAccount) {
     const auto logIn = [&] {
-        return Player{
-            .pid = post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'sam','token':'t'}}")).data["pid"].asString()};
+        return Player{.pid = post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'sam','token':'t'}}"))
+                                 .data["pid"]
+                                 .asString()};
     };
     const auto first = logIn();
     const auto second = logIn();
@@ -222,8 +223,8 @@ TEST_F(Hostile, RequestsThatAreTooBigOrMalformedOrCrowdInAreTurnedAway) {
     // A client that waits for leave to send its body gets it.
     Peer careful(address, kHttpPort);
     const std::string body = "message={}";
-    careful.send(fmt::format("POST /PubServer/GetResource HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
-                             body.size()));
+    careful.send(fmt::format(
+        "POST /PubServer/GetResource HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", body.size()));
     EXPECT_EQ(careful.receive(kContinue.size()), kContinue);
     careful.send(body);
     EXPECT_THAT(careful.receive(1 << 16), testing::StartsWith("HTTP/1.1 200 "));

@@ -36,15 +36,18 @@ TEST_F(Load, PlayersAreAnsweredPromptlyBesideSlowClientsIdleSocketsAndACrowd) {
         constexpr int kLinesEach = 4;
         while (playing) {
             std::list<Peer> peers;
-            for (int i = 0; i < kSlowClients; ++i) peers.emplace_back(address, kHttpPort, fmt::format("127.11.0.{}", i));
+            for (int i = 0; i < kSlowClients; ++i)
+                peers.emplace_back(address, kHttpPort, fmt::format("127.11.0.{}", i));
             for (int line = 0; playing && line < kLinesEach; ++line) {
-                for (auto& peer : peers) peer.send(line == 0 ? "POST /MainServer/GetRoleInfo HTTP/1.1\r\n" : "X-Slow: 1\r\n");
+                for (auto& peer : peers)
+                    peer.send(line == 0 ? "POST /MainServer/GetRoleInfo HTTP/1.1\r\n" : "X-Slow: 1\r\n");
                 std::this_thread::sleep_for(std::chrono::seconds(1));
             }
         }
     });
     std::list<Peer> idle;
-    for (int i = 0; i < kIdleSockets; ++i) idle.emplace_back(address, 9123, fmt::format("127.12.{}.{}", i / 200, i % 200));
+    for (int i = 0; i < kIdleSockets; ++i)
+        idle.emplace_back(address, 9123, fmt::format("127.12.{}.{}", i / 200, i % 200));
 
     const std::vector<std::pair<const char*, Json::Value>> actions{
         {"GetLevelList", json("{'start':0,'end':9}")},

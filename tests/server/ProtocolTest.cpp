@@ -21,9 +21,9 @@ TEST_F(Protocol, ResourceListLeadsToThePacksFilesAndNoOthers) {
               "http://" + address + ":8282/update/");
     EXPECT_EQ(http("GET", "/update/version").body, contentsOf(KELVORAXE_PACK_DIR "/version"));
     EXPECT_EQ(http("GET", "/update/Resources/desc/area.json").body, contentsOf(KELVORAXE_PACK_DIR "/desc/area.json"));
-    for (const char* path : {"/update/Resources/../CMakeCache.txt", "/update/%2e%2e/CMakeCache.txt",
-                             "/update/desc/serverGiftCodes.json", "/update/Resources/desc/serverRules.json",
-                             "/update/../server-tables/serverGiftCodes.json"}) {
+    for (const char* path :
+         {"/update/Resources/../CMakeCache.txt", "/update/%2e%2e/CMakeCache.txt", "/update/desc/serverGiftCodes.json",
+          "/update/Resources/desc/serverRules.json", "/update/../server-tables/serverGiftCodes.json"}) {
         EXPECT_EQ(http("GET", path).status, 404) << path;
     }
 }

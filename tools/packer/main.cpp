@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         }
         const std::string edition = packer::fingerprint(packer::readFile("/proc/self/exe"));
         const size_t jobs = packer::buildPack(
-            content, pack, edition, serverTables.empty() ? packer::serverTablesBeside(pack) : std::filesystem::path(serverTables));
+            content, pack, edition,
+            serverTables.empty() ? packer::serverTablesBeside(pack) : std::filesystem::path(serverTables));
         if (jobs > 0) fmt::print("{}: {} made\n", pack, jobs);
         return 0;
     } catch (const std::exception& mistake) {
