@@ -1,6 +1,7 @@
 // Blocking HTTP downloads over one connection handle. One thread at a time may fetch.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,12 @@
 #include "engine/base/StoppableThread.h"
 
 namespace kx {
+
+/// Zero is no limit. A transfer that would pass either fails.
+struct DownloadLimits {
+    int64_t bytes = 0;
+    int seconds = 0;
+};
 
 class Downloader {
 public:
@@ -26,7 +33,7 @@ public:
     bool isReady() const { return handle_ != nullptr; }
 
     /// The sink is given an error page too: trust its bytes only when the result has succeeded.
-    Result fetch(const std::string& url, Sink sink, StopToken stop = {});
+    Result fetch(const std::string& url, Sink sink, StopToken stop = {}, DownloadLimits limits = {});
 
 private:
     std::unique_ptr<void, void (*)(void*)> handle_;
