@@ -117,6 +117,26 @@ TEST_F(Pack, RemakesOnlyWhatChangedAndDeletesTheRest) {
     EXPECT_FALSE(json("version")["data"].isMember("gone/x.png"));
 }
 
+/// The version record lists every file's hash, so a byte that changed by chance would offer it to every player again.
+TEST_F(Pack, TheSameContentGivesTheSameBytes) {
+    write("a/own.svg", R"(<svg width="64" height="64"><draw style="icon" glyph="pea"/></svg>)");
+    write("a/a.kit.svg", R"(<kit><glyph name="pea" color="green"><circle r="9"/></glyph></kit>)");
+    write("a/files/in/word.txt", "hello");
+    write("a/a.manifest", "folder p\nuses own.svg\narchive in/\nsound ding\n  sine A4 C5\nmusic tune\n  bell A4 . C5");
+    build();
+    const fs::path again = root_ / "again";
+    buildPack(content_, again);
+
+    size_t files = 0;
+    for (const auto& file : fs::recursive_directory_iterator(pack_)) {
+        if (!file.is_regular_file()) continue;
+        ++files;
+        const fs::path path = fs::relative(file.path(), pack_);
+        EXPECT_EQ(readFile(file.path()), readFile(again / path)) << path;
+    }
+    EXPECT_GE(files, 5u);
+}
+
 TEST_F(Pack, LeavesAFolderThatIsNoPackAlone) {
     writeFile(pack_ / "thesis.txt", "years of work");
     EXPECT_THAT(mistake(), HasSubstr("not a pack"));
