@@ -12,6 +12,13 @@ namespace {
 
 int liveTextures = 0;
 
+/// Uploaded bytes, counted for one context: a new context starts from nothing, as its textures are uploaded anew.
+struct UploadCount {
+    int context = 0;
+    size_t bytes = 0;
+};
+UploadCount uploads;
+
 }  // namespace
 
 Texture::Texture(Image image, std::string file)
@@ -24,11 +31,17 @@ Texture::Texture(Image image, std::string file)
 
 Texture::~Texture() {
     --liveTextures;
-    if (handle_ != 0 && context_ == Renderer::instance().context()) glDeleteTextures(1, &handle_);
+    if (handle_ == 0 || context_ != Renderer::instance().context()) return;
+    glDeleteTextures(1, &handle_);
+    if (context_ == uploads.context) uploads.bytes -= bytes();
 }
 
 int Texture::liveCount() {
     return liveTextures;
+}
+
+size_t Texture::uploadedBytes() {
+    return uploads.context == Renderer::instance().context() ? uploads.bytes : 0;
 }
 
 void Texture::write(int left, int top, const Image& region) {
@@ -52,6 +65,7 @@ void Texture::bind() {
             image_ = std::move(reloaded).value_or(Image{1, 1, {Color{0, 0, 0, 0}}});
         }
         context_ = Renderer::instance().context();
+        if (uploads.context != context_) uploads = {context_, 0};
         glGenTextures(1, &handle_);
         glBindTexture(GL_TEXTURE_2D, handle_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -60,6 +74,7 @@ void Texture::bind() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image_.pixels.data());
+        uploads.bytes += bytes();
         if (!file_.empty()) image_ = {};
     }
     firstStaleRow_ = staleRowsEnd_ = 0;

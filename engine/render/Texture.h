@@ -16,6 +16,8 @@ public:
 
     Size size() const { return size_; }
     const std::string& file() const { return file_; }
+    /// What the GPU holds of it once it is uploaded.
+    size_t bytes() const { return static_cast<size_t>(size_.width) * size_.height * sizeof(Color); }
     /// Replaces a region of a texture that came from no file.
     void write(int left, int top, const Image& region);
 
@@ -24,6 +26,8 @@ public:
 
     /// How many textures exist, for leak checks.
     static int liveCount();
+    /// What the textures uploaded to the current GL context hold there.
+    static size_t uploadedBytes();
 
 private:
     Image image_;

@@ -68,4 +68,10 @@ void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+size_t TextureCache::bytes() const {
+    size_t total = 0;
+    for (const auto& [file, texture] : textures_) total += texture->bytes();
+    return total;
+}
+
 }  // namespace kx

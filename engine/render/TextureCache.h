@@ -28,6 +28,8 @@ public:
     void remove(std::string_view file);
     void removeUnused();
     size_t size() const { return textures_.size(); }
+    /// What the textures take once uploaded.
+    size_t bytes() const;
 
 private:
     struct Request {

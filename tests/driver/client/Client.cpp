@@ -36,6 +36,7 @@ struct Session {
     std::atomic<int> frames = 0;  // Read by the journal, whichever thread logs.
     bool impatient = false;
     bool closed = false;
+    bool rasterises = false;  // Every frame, as a phone does, so that the GL driver holds what it would there.
     Json::Value news;
 };
 
@@ -66,7 +67,8 @@ void runOwnFrame() {
     session().keyFingers.update();
     session().shell->deliverAnswers(Runtime::application());
     settle();
-    Runtime::frame(kFrameSeconds, kx::Painting::WithoutRasterising);
+    const bool rasterises = session().rasterises && session().window;
+    Runtime::frame(kFrameSeconds, rasterises ? kx::Painting::Full : kx::Painting::WithoutRasterising);
     settle();
     journal().noteToasts();
 }
@@ -188,6 +190,11 @@ void openWindow() {
     if (session().window) return;
     session().window = std::make_unique<desktop::Window>(session().windowSize);
     session().residentWithContext = residentBytes();
+}
+
+void drawEveryFrame() {
+    openWindow();
+    session().rasterises = true;
 }
 
 std::int64_t residentBytes() {

@@ -5,6 +5,7 @@
 
 #include <typeindex>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace drive {
@@ -81,7 +82,15 @@ std::string describe(const Node& root, Detail detail) {
 std::string describeStage(Detail detail) {
     std::string text;
     for (const Node* root : stageRoots()) text += describe(*root, detail);
-    return text;
+    return text + describeTextures() + '\n';
+}
+
+std::string describeTextures() {
+    constexpr double kMegabyte = 1 << 20;
+    const auto megabytes = [](size_t bytes) { return static_cast<double>(bytes) / kMegabyte; };
+    const auto& cache = kx::TextureCache::instance();
+    return fmt::format("{} textures, {:.1f} MB uploaded; the cache holds {:.1f} MB", kx::Texture::liveCount(),
+                       megabytes(kx::Texture::uploadedBytes()), megabytes(cache.bytes()));
 }
 
 }  // namespace drive

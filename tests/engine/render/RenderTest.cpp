@@ -102,6 +102,29 @@ TEST_F(RenderTest, PicturesInUseSurviveAPurgeAndALostContext) {
     EXPECT_EQ(TextureCache::instance().size(), 0u);
 }
 
+TEST_F(RenderTest, CountsTheBytesOfWhatIsUploaded) {
+    const size_t before = Texture::uploadedBytes();
+    Sprite* shown = scene->addChildAt(Sprite::create("halves.png"), {6, 6});
+    const Texture* halves = TextureCache::instance().load("halves.png");
+    EXPECT_EQ(TextureCache::instance().bytes(), halves->bytes());
+    EXPECT_EQ(Texture::uploadedBytes(), before);
+    pixelAt(1, 1);
+    EXPECT_EQ(Texture::uploadedBytes(), before + 12 * 12 * 4);
+
+    // A new context holds only what is drawn there.
+    window.reset();
+    window.emplace(Size{kSide, kSide});
+    EXPECT_EQ(Texture::uploadedBytes(), 0u);
+    pixelAt(1, 1);
+    EXPECT_EQ(Texture::uploadedBytes(), halves->bytes());
+
+    shown->removeFromParent();
+    Director::instance().frame(0);
+    Director::instance().purgeCaches();
+    EXPECT_EQ(Texture::uploadedBytes(), 0u);
+    EXPECT_EQ(TextureCache::instance().bytes(), 0u);
+}
+
 TEST_F(RenderTest, BadFilesGiveNullAndOneLineEach) {
     for (const char* name : {"bad.png", "bad.plist"}) Files::writeAtomically(pathOf(name), "\x89PNG <plist");
     support::LogCapture log;
