@@ -15,16 +15,16 @@ TextureCache& TextureCache::instance() {
 
 Texture* TextureCache::load(std::string_view file) {
     const auto found = textures_.find(file);
-    return found != textures_.end() ? found->second.get() : keep(file, Image::load(file));
+    return found != textures_.end() ? found->second.get() : keep(file, Pixels::load(file));
 }
 
-Texture* TextureCache::keep(std::string_view file, std::optional<Image> image) {
-    if (!image) {
+Texture* TextureCache::keep(std::string_view file, std::optional<Pixels> pixels) {
+    if (!pixels) {
         logMissing("picture", file);
         return nullptr;
     }
     Ref<Texture>& texture = textures_[std::string(file)];
-    if (!texture) texture = make<Texture>(std::move(*image), std::string(file));
+    if (!texture) texture = make<Texture>(std::move(*pixels), std::string(file));
     return texture;
 }
 
@@ -43,11 +43,11 @@ void TextureCache::decodeRequests() {
         Request request = std::move(requests_.front());
         requests_.pop_front();
         lock.unlock();
-        auto image = request.wasCached ? std::nullopt : Image::load(request.file);
-        Scheduler::instance().post([this, request = std::move(request), image = std::move(image)]() mutable {
+        auto pixels = request.wasCached ? std::nullopt : Pixels::load(request.file);
+        Scheduler::instance().post([this, request = std::move(request), pixels = std::move(pixels)]() mutable {
             const Callback callback = std::move(callbacks_.front());
             callbacks_.pop_front();
-            callback(request.wasCached ? load(request.file) : keep(request.file, std::move(image)));
+            callback(request.wasCached ? load(request.file) : keep(request.file, std::move(pixels)));
         });
         lock.lock();
     }
@@ -66,6 +66,10 @@ void TextureCache::remove(std::string_view file) {
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::forEach(const std::function<void(const Texture&)>& visit) const {
+    for (const auto& [file, texture] : textures_) visit(*texture);
 }
 
 size_t TextureCache::bytes() const {

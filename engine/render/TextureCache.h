@@ -30,6 +30,8 @@ public:
     size_t size() const { return textures_.size(); }
     /// What the textures take once uploaded.
     size_t bytes() const;
+    /// Each texture the cache holds, for reports.
+    void forEach(const std::function<void(const Texture&)>& visit) const;
 
 private:
     struct Request {
@@ -37,7 +39,7 @@ private:
         bool wasCached;
     };
 
-    Texture* keep(std::string_view file, std::optional<Image> image);
+    Texture* keep(std::string_view file, std::optional<Pixels> pixels);
     void decodeRequests();
 
     StringMap<Ref<Texture>> textures_;

@@ -13,6 +13,11 @@ namespace {
 
 using kx::Node;
 
+double megabytes(size_t bytes) {
+    constexpr double kMegabyte = 1 << 20;
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
 bool isWorthALine(const Node& node) {
     return !node.name().empty() || !node.displayedText().empty() || node.tag() != Node::kNoTag ||
            node.isTouchEnabled() || dynamic_cast<const kx::Layer*>(&node) != nullptr;
@@ -82,12 +87,21 @@ std::string describe(const Node& root, Detail detail) {
 std::string describeStage(Detail detail) {
     std::string text;
     for (const Node* root : stageRoots()) text += describe(*root, detail);
-    return text + describeTextures() + '\n';
+    text += describeTextures() + '\n';
+    if (detail == Detail::All) {
+        std::vector<const kx::Texture*> textures;
+        kx::TextureCache::instance().forEach([&](const kx::Texture& texture) { textures.push_back(&texture); });
+        std::ranges::sort(textures, std::greater{}, &kx::Texture::bytes);
+        for (const kx::Texture* texture : textures) {
+            text += fmt::format(" {:.2f} MB {} {}x{}, {} bits, held {} times\n", megabytes(texture->bytes()),
+                                texture->file(), texture->size().width, texture->size().height,
+                                8 * kx::bytesPerPixel(texture->format()), texture->referenceCount() - 1);
+        }
+    }
+    return text;
 }
 
 std::string describeTextures() {
-    constexpr double kMegabyte = 1 << 20;
-    const auto megabytes = [](size_t bytes) { return static_cast<double>(bytes) / kMegabyte; };
     const auto& cache = kx::TextureCache::instance();
     return fmt::format("{} textures, {:.1f} MB uploaded; the cache holds {:.1f} MB", kx::Texture::liveCount(),
                        megabytes(kx::Texture::uploadedBytes()), megabytes(cache.bytes()));

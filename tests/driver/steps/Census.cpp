@@ -92,10 +92,10 @@ const Step kMeasure("measure memory", "SCREEN", [](Words& words) {
     const std::int64_t now = residentBytes();
     const std::int64_t peak = peakWatch().takePeak();
     const std::int64_t context = residentBytesWithContext();
-    const std::string row =
-        fmt::format("{}: {:.1f} MB beyond the GL driver's, peak {:.1f} MB on the way; {:.1f} MB resident, peak {:.1f} MB; {}",
-                    screen, megabytes(now - context), megabytes(peak - context), megabytes(now), megabytes(peak),
-                    describeTextures());
+    const std::string row = fmt::format(
+        "{}: {:.1f} MB beyond the GL driver's, peak {:.1f} MB on the way; {:.1f} MB resident, peak {:.1f} MB; {}",
+        screen, megabytes(now - context), megabytes(peak - context), megabytes(now), megabytes(peak),
+        describeTextures());
     journal().note("memory", row);
     fmt::print(stderr, "memory of {}\n", row);
 });
