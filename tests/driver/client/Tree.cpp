@@ -89,13 +89,14 @@ std::string describeStage(Detail detail) {
     for (const Node* root : stageRoots()) text += describe(*root, detail);
     text += describeTextures() + '\n';
     if (detail == Detail::All) {
-        std::vector<const kx::Texture*> textures;
-        kx::TextureCache::instance().forEach([&](const kx::Texture& texture) { textures.push_back(&texture); });
-        std::ranges::sort(textures, std::greater{}, &kx::Texture::bytes);
-        for (const kx::Texture* texture : textures) {
-            text += fmt::format(" {:.2f} MB {} {}x{}, {} bits, held {} times\n", megabytes(texture->bytes()),
-                                texture->file(), texture->size().width, texture->size().height,
-                                8 * kx::bytesPerPixel(texture->format()), texture->referenceCount() - 1);
+        std::vector<std::pair<const kx::Texture*, bool>> textures;
+        kx::TextureCache::instance().forEach(
+            [&](const kx::Texture& texture, bool kept) { textures.emplace_back(&texture, kept); });
+        std::ranges::sort(textures, std::greater{}, [](const auto& entry) { return entry.first->bytes(); });
+        for (const auto& [texture, kept] : textures) {
+            text += fmt::format(" {:.2f} MB {} {}x{}, {} bits, {}\n", megabytes(texture->bytes()), texture->file(),
+                                texture->size().width, texture->size().height, 8 * kx::bytesPerPixel(texture->format()),
+                                kept ? "kept for later" : fmt::format("held {} times", texture->referenceCount() - 1));
         }
     }
     return text;
@@ -103,8 +104,9 @@ std::string describeStage(Detail detail) {
 
 std::string describeTextures() {
     const auto& cache = kx::TextureCache::instance();
-    return fmt::format("{} textures, {:.1f} MB uploaded; the cache holds {:.1f} MB", kx::Texture::liveCount(),
-                       megabytes(kx::Texture::uploadedBytes()), megabytes(cache.bytes()));
+    return fmt::format("{} textures, {:.1f} MB uploaded; the cache holds {:.1f} MB, {:.1f} MB of it kept for later",
+                       kx::Texture::liveCount(), megabytes(kx::Texture::uploadedBytes()), megabytes(cache.bytes()),
+                       megabytes(cache.keptBytes()));
 }
 
 }  // namespace drive

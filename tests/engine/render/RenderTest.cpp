@@ -109,6 +109,17 @@ TEST_F(RenderTest, PicturesInUseSurviveAPurgeAndALostContext) {
     EXPECT_EQ(TextureCache::instance().size(), 0u);
 }
 
+TEST_F(RenderTest, PicturesOfASceneLeftGoWithIt) {
+    Scene* left = Scene::create();
+    left->addChildAt(Sprite::create("halves.png"), {6, 6});
+    Director::instance().showScene(left);
+    Director::instance().frame(0);
+    Director::instance().showScene(Scene::create());
+    EXPECT_EQ(TextureCache::instance().size(), 1u);
+    Director::instance().frame(0);
+    EXPECT_EQ(TextureCache::instance().size(), 0u);
+}
+
 TEST_F(RenderTest, CountsTheBytesOfWhatIsUploaded) {
     const size_t before = Texture::uploadedBytes();
     Sprite* shown = scene->addChildAt(Sprite::create("halves.png"), {6, 6});
