@@ -189,6 +189,11 @@ void tellDriver(Json::Value news) {
 void openWindow() {
     if (session().window) return;
     session().window = std::make_unique<desktop::Window>(session().windowSize);
+    // A context takes its framebuffer and its rasteriser's buffers with the first frame: those are the driver's too.
+    kx::Renderer& renderer = kx::Renderer::instance();
+    renderer.beginFrame(session().window->frameSize(), true);
+    renderer.endFrame();
+    renderer.readPixels();
     session().residentWithContext = residentBytes();
 }
 
