@@ -16,6 +16,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) {
 /// A gradient is a run of neighbours that differ by less than one level of the 16-bit format. Flat art has hardly
 /// any: its neighbours are alike, or differ across an edge. Past this share of the changing neighbours, it bands.
 constexpr double kMostGentleShare = 0.02;
+/// Flat colours move to the nearest level; past this, out of 255, a large flat area would show the shift beside the
+/// same colour in a 32-bit picture. 565 always stays within it, 4444 only for colours near its levels.
+constexpr int kMostShift = 5;
 
 struct Levels {
     std::array<int, 4> bits;  ///< of red, green, blue and alpha; 0 for none
@@ -90,7 +93,17 @@ PixelFormat fittingFormat(std::span<const Color> pixels, int width) {
         changing += difference.changes;
         gentle += difference.gentle;
     };
+    const auto shifts = [&](Color pixel) {
+        const std::array<int, 4> channels{pixel.r, pixel.g, pixel.b, pixel.a};
+        for (size_t channel = 0; channel < channels.size(); ++channel) {
+            const int bits = levels.bits[channel];
+            if (bits != 0 && std::abs(expand(quantise(channels[channel], bits), bits) - channels[channel]) > kMostShift)
+                return true;
+        }
+        return false;
+    };
     for (size_t i = 0; i < pixels.size(); ++i) {
+        if (shifts(pixels[i])) return PixelFormat::Rgba8888;
         if ((i + 1) % rowLength != 0) count(pixels[i], pixels[i + 1]);
         if (i + rowLength < pixels.size()) count(pixels[i], pixels[i + rowLength]);
     }

@@ -11,14 +11,16 @@ constexpr int kSide = 32;
 constexpr Color kInk = Color::hex(0x120f26);
 constexpr Color kGold = Color::hex(0xf5c45e);
 constexpr Color kClear{0, 0, 0, 0};
+constexpr Color kOnLevels{204, 102, 51, 255};  // Each channel a level of 4 bits.
 
-/// Two flat colours, split by a slanted edge whose pixels blend them, as a vector drawing's are.
-Image flatArt(Color one, Color other) {
+/// Two flat colours split by a slanted edge, whose pixels blend them when it is smooth, as a vector drawing's do.
+Image flatArt(Color one, Color other, bool smooth = true) {
     Image image{kSide, kSide, std::vector(kSide * kSide, one)};
     for (int y = 0; y < kSide; ++y) {
         for (int x = y + 1; x < kSide; ++x) image.at(x, y) = other;
         const auto mix = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a + b) / 2); };
-        image.at(y, y) = {mix(one.r, other.r), mix(one.g, other.g), mix(one.b, other.b), mix(one.a, other.a)};
+        if (smooth)
+            image.at(y, y) = {mix(one.r, other.r), mix(one.g, other.g), mix(one.b, other.b), mix(one.a, other.a)};
     }
     return image;
 }
@@ -53,7 +55,10 @@ TEST(Pixels, SixteenBitsOnlyWhereTheArtHasNoGradient) {
         PixelFormat format;
     } cases[]{
         {"opaque flat colours", flatArt(kInk, kGold), PixelFormat::Rgb565},
-        {"flat colours on a clear ground", flatArt(kGold, kClear), PixelFormat::Rgba4444},
+        {"hard-edged colours on its levels, on a clear ground", flatArt(kOnLevels, kClear, false),
+         PixelFormat::Rgba4444},
+        {"the same with a smooth edge", flatArt(kOnLevels, kClear), PixelFormat::Rgba8888},
+        {"colours between its levels", flatArt(kGold, kClear, false), PixelFormat::Rgba8888},
         {"an opaque sky", gradient(255), PixelFormat::Rgba8888},
         {"a translucent sky", gradient(128), PixelFormat::Rgba8888},
         {"a glow", glow(), PixelFormat::Rgba8888},
@@ -89,7 +94,7 @@ TEST(Pixels, LoadsPremultipliedInTheFittingFormat) {
     support::TemporaryFolder folder;
     Files::setSearchPaths({folder.path()});
     const std::string root = Files::searchPaths().front();
-    ASSERT_TRUE(flatArt(Color{200, 100, 50, 128}, kClear).savePng(root + "flat.png"));
+    ASSERT_TRUE(flatArt(Color{255, 0, 0, 136}, kClear, false).savePng(root + "flat.png"));
     ASSERT_TRUE(gradient(255).savePng(root + "sky.png"));
     Files::writeAtomically(root + "bad.png", "\x89PNG not really");
 
@@ -99,8 +104,7 @@ TEST(Pixels, LoadsPremultipliedInTheFittingFormat) {
     EXPECT_FALSE(flat->isOpaque());
     EXPECT_EQ(flat->byteCount(), size_t{kSide * kSide * 2});
     const Color corner = unpackPixel(flat->data() + kSide * 2, flat->format());  // the first of the second row
-    EXPECT_NEAR(corner.r, 100, 9);
-    EXPECT_NEAR(corner.a, 128, 9);
+    EXPECT_EQ(corner, (Color{136, 0, 0, 136}));
 
     const auto sky = Pixels::load("sky.png");
     ASSERT_TRUE(sky);
