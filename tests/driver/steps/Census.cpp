@@ -47,10 +47,15 @@ public:
     std::int64_t takePeak() { return std::max(peak_.exchange(residentBytes()), residentBytes()); }
 
 private:
-    void watch(const std::stop_token& stop) {
+    void watch(const std::stop_token& stop) noexcept {
         constexpr auto kInterval = std::chrono::milliseconds(50);
         while (!stop.stop_requested()) {
-            const std::int64_t now = residentBytes();
+            std::int64_t now = 0;
+            try {
+                now = residentBytes();
+            } catch (const std::exception&) {
+                return;  // The steps that read it themselves say what is wrong.
+            }
             std::int64_t peak = peak_.load();
             while (now > peak && !peak_.compare_exchange_weak(peak, now)) {
             }
