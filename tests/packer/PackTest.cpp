@@ -48,6 +48,21 @@ TEST_F(Pack, JoinsTablesOfAllFeatures) {
     EXPECT_EQ(json("desc/levels.json").size(), 2u);
 }
 
+TEST_F(Pack, KeepsTheServersTablesOutOfThePack) {
+    write("a/tables/serverGiftCodes.json", R"([{"code": "SECRET"}])");
+    write("b/tables/serverGiftCodes.json", R"([{"code": "OTHER"}])");
+    write("a/tables/item.json", R"([{"id": 1}])");
+    const auto server = root_ / "server-tables";
+    buildPack(content_, pack_, {}, server);
+    EXPECT_EQ(JsonFile(server / "serverGiftCodes.json").root().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(pack_ / "desc/item.json"));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(pack_)) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_THAT(readFile(file.path()), testing::Not(testing::HasSubstr("SECRET"))) << file.path();
+    }
+    EXPECT_EQ(serverTablesBeside(pack_ / ""), server);
+}
+
 TEST_F(Pack, AMistakeNamesItsFileAndLine) {
     const struct {
         const char *file, *text, *reason;
