@@ -23,6 +23,16 @@ public:
     NoTouchLayer();
 };
 
+/// Swallows every touch for a moment after words that close on a tap have gone: a player who skips text taps fast,
+/// and the tap after the last line would otherwise act on what lies beneath.
+class TapGuard : public Layer {
+public:
+    static constexpr float kSeconds = 1.0f / 3;
+    /// Over the running scene; a guard already there is begun again.
+    static void raise();
+    TapGuard();
+};
+
 /// The base of full-screen overlays. It hears touches, and claims none unless a subclass does.
 class JJLayer : public Layer {
 public:
