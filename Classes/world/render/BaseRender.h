@@ -61,6 +61,11 @@ protected:
     Node* addNamePlate(const std::string& text, float fontSize, Color color);
     static constexpr int kNameTag = 1;
 
+public:
+    static constexpr std::string_view kNamePlateName = "namePlate";
+
+protected:
+
     BaseEntity* entity = nullptr;
     FilterSprite* body = nullptr;
     /// Above the ground, as of the last step.
