@@ -26,7 +26,7 @@ void need(bool condition, const char* what) {
 void checkQueue(const std::vector<FileOper>& queue) {
     int64_t bytes = 0;
     for (const FileOper& operation : queue) {
-        need(isContainedPath(operation.path), "A queued path leaves its folder.");
+        need(isResourcePath(operation.path), "A queued path leaves its folder or names one of the game's own files.");
         need(operation.size >= 0, "A queued size is negative.");
         bytes += operation.size;
     }

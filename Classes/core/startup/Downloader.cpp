@@ -33,10 +33,18 @@ Downloader::Downloader() : handle_(curl_easy_init(), &curl_easy_cleanup) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 }
 
-Downloader::Result Downloader::fetch(const std::string& url, Sink sink, std::stop_token stop) {
+Downloader::Result Downloader::fetch(const std::string& url, Sink sink, std::stop_token stop, DownloadLimits limits) {
     CURL* curl = handle_.get();
+    // The declared length turns a file that is too long away before it is sent; counting catches one sent without.
+    int64_t received = 0;
+    Sink counted = [&](std::string_view bytes) -> bool {
+        received += static_cast<int64_t>(bytes.size());
+        return (limits.bytes == 0 || received <= limits.bytes) && sink(bytes);
+    };
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(limits.seconds));
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &counted);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;

@@ -1,6 +1,7 @@
 // Blocking HTTP downloads over one connection handle. One thread at a time may fetch.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -8,6 +9,12 @@
 #include <string_view>
 
 namespace kx {
+
+/// Zero is no limit. A transfer that would pass either fails.
+struct DownloadLimits {
+    int64_t bytes = 0;
+    int seconds = 0;
+};
 
 class Downloader {
 public:
@@ -25,7 +32,7 @@ public:
     bool isReady() const { return handle_ != nullptr; }
 
     /// The sink is given an error page too: trust its bytes only when the result has succeeded.
-    Result fetch(const std::string& url, Sink sink, std::stop_token stop = {});
+    Result fetch(const std::string& url, Sink sink, std::stop_token stop = {}, DownloadLimits limits = {});
 
 private:
     std::unique_ptr<void, void (*)(void*)> handle_;

@@ -109,16 +109,17 @@ void LogoLayer::showNetworkError() {
     WeakTips::getInstance().showTip("Network has error, will try to reconnect.");
 }
 
-void LogoLayer::checkResourceUpdate() {
+void LogoLayer::checkResourceUpdate(bool afterFailure) {
     upgrade_ = UpgradeManager::create(versionUrl_ + "Resources/", versionUrl_ + "version", Files::writablePath());
     upgrade_->setDelegate(this);
+    upgrade_->setAfterFailure(afterFailure);
     progress_->hide();
     if (!upgrade_->update()) loadResource();
 }
 
 void LogoLayer::onError(UpgradeError error) {
     logLine("upgrade error %d", static_cast<int>(error));
-    checkResourceUpdate();
+    checkResourceUpdate(true);
 }
 
 void LogoLayer::onProgress(int percent) {
@@ -127,6 +128,10 @@ void LogoLayer::onProgress(int percent) {
 
 void LogoLayer::onSuccess() {
     logLine("upgrade success");
+    loadResource();
+}
+
+void LogoLayer::onNoUpdate() {
     loadResource();
 }
 

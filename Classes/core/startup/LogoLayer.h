@@ -32,10 +32,11 @@ private:
     void getResourceUrl();
     void onGetResourceUrl(const HttpResponse& response);
     void showNetworkError();
-    void checkResourceUpdate();
+    void checkResourceUpdate(bool afterFailure = false);
     void onError(UpgradeError error) override;
     void onProgress(int percent) override;
     void onSuccess() override;
+    void onNoUpdate() override;
 
     void loadResource();
     void onLoadResProgress();

@@ -33,14 +33,22 @@ bool extractFile(unzFile archive, const std::string& name, const std::string& ta
     return file.commit() || fail("write file", target);
 }
 
-bool extractEntry(unzFile archive, const std::string& folder) {
-    unz_file_info info;
+/// The current entry's name, and its information in `info`.
+std::optional<std::string> readEntryInfo(unzFile archive, unz_file_info& info) {
     std::string name(kLongestName, '\0');
     if (unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK ||
         info.size_filename > kLongestName) {
-        return fail("read file info");
+        return std::nullopt;
     }
     name.resize(info.size_filename);
+    return name;
+}
+
+bool extractEntry(unzFile archive, const std::string& folder) {
+    unz_file_info info;
+    const std::optional<std::string> read = readEntryInfo(archive, info);
+    if (!read) return fail("read file info");
+    const std::string& name = *read;
     if (!isContainedPath(name)) return true;
 
     const std::string target = folder + name;
@@ -63,6 +71,21 @@ bool unpackArchive(const std::string& archivePath, const std::string& folder) {
     }
     logLine("end uncompressing");
     return true;
+}
+
+std::optional<std::vector<ArchiveEntry>> listArchive(const std::string& archivePath) {
+    const std::unique_ptr<void, decltype(&unzClose)> archive(unzOpen(archivePath.c_str()), &unzClose);
+    if (!archive) return std::nullopt;
+    std::vector<ArchiveEntry> entries;
+    int found = unzGoToFirstFile(archive.get());
+    for (; found == UNZ_OK; found = unzGoToNextFile(archive.get())) {
+        unz_file_info info;
+        std::optional<std::string> name = readEntryInfo(archive.get(), info);
+        if (!name) return std::nullopt;
+        entries.push_back({std::move(*name), static_cast<uint32_t>(info.crc), info.uncompressed_size});
+    }
+    if (found != UNZ_END_OF_LIST_OF_FILE) return std::nullopt;
+    return entries;
 }
 
 }  // namespace kx

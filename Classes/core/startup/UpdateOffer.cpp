@@ -7,15 +7,19 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/Theme.h"
 
 namespace kx {
 namespace {
 
 /// The lines of "word.txt".
-enum Line { kQuestion, kDecline, kAccept, kLineCount };
+enum Line { kQuestion, kDecline, kAccept, kFailure, kLineCount };
 
-TextLabel* createLabel(std::string text) {
-    TextLabel* label = TextLabel::create(std::move(text), 30);
+constexpr float kTextSize = 30;
+constexpr float kFailureSize = 22;
+
+TextLabel* createLabel(std::string text, float size = kTextSize) {
+    TextLabel* label = TextLabel::create(std::move(text), size);
     label->setFont(SysConfig::defaulFont);
     return label;
 }
@@ -36,7 +40,7 @@ std::string describeDownloadSize(int64_t bytes) {
     return kilobytes < kKilo ? fmt::format("{:.2f}KB", kilobytes) : fmt::format("{:.2f}MB", kilobytes / kKilo);
 }
 
-UpdateOffer::UpdateOffer(int64_t bytes, std::function<void()> onAccept) {
+UpdateOffer::UpdateOffer(int64_t bytes, bool afterFailure, std::function<void()> onAccept) {
     auto lines = StringUtil::split(Files::read("firstLoading/word.txt").value_or(""), "\n");
     lines.resize(kLineCount);
 
@@ -46,6 +50,10 @@ UpdateOffer::UpdateOffer(int64_t bytes, std::function<void()> onAccept) {
     };
     addChild(Sprite::create("firstLoading/fistloading_bc.png"));
     addChildAt(createLabel(StringUtil::replace(lines[kQuestion], "size", describeDownloadSize(bytes))), {0, 110});
+    if (afterFailure) {
+        TextLabel* failure = addChildAt(createLabel(lines[kFailure], kFailureSize), {0, 72});
+        failure->setColor(ui::palette::kGold);
+    }
     addChild(ui::Menu::create({createButton(lines[kDecline], -150, [] { Director::instance().end(); }),
                                createButton(lines[kAccept], 150, accept)}));
 }

@@ -8,13 +8,14 @@ namespace kx {
 /// "12.50KB", or from a megabyte on "1.00MB".
 std::string describeDownloadSize(int64_t bytes);
 
-/// A point at the middle of the dialog. Declining quits the game; accepting removes the dialog.
+/// A point at the middle of the dialog. Declining quits the game; accepting removes the dialog. After a failed download
+/// it says so.
 class UpdateOffer : public Node {
 public:
-    static UpdateOffer* create(int64_t bytes, std::function<void()> onAccept) {
-        return make<UpdateOffer>(bytes, std::move(onAccept));
+    static UpdateOffer* create(int64_t bytes, bool afterFailure, std::function<void()> onAccept) {
+        return make<UpdateOffer>(bytes, afterFailure, std::move(onAccept));
     }
-    UpdateOffer(int64_t bytes, std::function<void()> onAccept);
+    UpdateOffer(int64_t bytes, bool afterFailure, std::function<void()> onAccept);
 };
 
 }  // namespace kx

@@ -3,6 +3,7 @@
 #include "core/startup/PendingFile.h"
 #include "core/startup/ResourceArchive.h"
 #include "core/startup/UpdateOffer.h"
+#include "data/JsonUtil.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -34,35 +35,62 @@ bool UpgradeManager::needUncompress() {
 }
 
 bool UpgradeManager::update() {
-    if (!checkVersion()) return false;
-    showUpdateTip();
+    return checkVersion([this](bool found) {
+        if (found) return showUpdateTip();
+        if (delegate_) delegate_->onNoUpdate();
+    });
+}
+
+bool UpgradeManager::checkVersion(std::function<void(bool found)> then) {
+    if (!needUncompress() && packageChanged()) {
+        // Marked first, so that a start that is cut off in the middle of the change finishes it.
+        logLine("package archive changed");
+        Settings::setInt(kPackageVersionKey, 0);
+        Settings::flush();
+    }
+    isUnpacked_ = !needUncompress() || unpackPackage();
+    Files::addSearchPathInFront(storagePath_);
+    logLine("setSearchPath %s", storagePath_.c_str());
+    if (versionFileUrl_.empty()) return false;
+    if (!downloader_.isReady()) {
+        logLine("can not init curl");
+        return false;
+    }
+    checked_ = std::move(then);
+    relay_.everyFrame([this](float) { dispatchMessage(); });
+    worker_ = std::jthread([this, work = BackgroundWork()](const std::stop_token& stop) { fetchRemoteVersion(stop); });
     return true;
 }
 
-bool UpgradeManager::checkVersion() {
-    const bool isUnpacked = !needUncompress() || unpackPackage();
-    Files::addSearchPathInFront(storagePath_);
-    logLine("setSearchPath %s", storagePath_.c_str());
-    if (versionFileUrl_.empty() || !fetchRemoteVersion()) return false;
+namespace {
 
-    const VersionRecord local = loadVersion();
-    if (isUnpacked && local.version() == remote_.version()) {
-        logLine("no new version %s %s", local.version().c_str(), remote_.version().c_str());
-        return false;
+/// The package's own file: the storage folder, which comes first once it has been set up, is passed over.
+std::string packagedPath(std::string_view name, const std::string& storagePath) {
+    for (const std::string& folder : Files::searchPaths()) {
+        std::error_code error;
+        if (folder != storagePath && std::filesystem::is_regular_file(folder + std::string(name), error)) {
+            return folder + std::string(name);
+        }
     }
-    queue_ = createQueue(local, remote_);
-    totalBytes_ = 0;
-    for (const FileOper& operation : queue_) totalBytes_ += operation.size;
-    logLine("will update %s bytes", std::to_string(totalBytes_).c_str());
-    return true;
+    return {};
+}
+
+}  // namespace
+
+/// A new application package brings an archive of its own. The copy tells which one was unpacked; without one, as after
+/// an archive that could not be unpacked, nothing is known and nothing changes.
+bool UpgradeManager::packageChanged() const {
+    const std::string copy = Files::writablePath() + kArchive;
+    return Files::exists(copy) && listArchive(copy) != listArchive(packagedPath(kArchive, storagePath_));
 }
 
 bool UpgradeManager::unpackPackage() {
     const std::string copy = Files::writablePath() + kArchive;
+    if (packageChanged()) resetResources(copy);
     if (!uncompress(copy)) {
         // A damaged copy would fail every later attempt too.
         std::remove(copy.c_str());
-        logLine("uncompress failed %s", Files::locate(kArchive).c_str());
+        logLine("uncompress failed %s", packagedPath(kArchive, storagePath_).c_str());
         return false;
     }
     std::remove(localVersionPath_.c_str());
@@ -73,26 +101,47 @@ bool UpgradeManager::unpackPackage() {
     return true;
 }
 
+/// Takes away what the old archive and the updates since have put in the storage folder, so that none of it shadows the
+/// new package. The record goes after its files and the copy last: a start that is cut off finds them again.
+void UpgradeManager::resetResources(const std::string& copy) const {
+    logLine("reset resources of %s", copy.c_str());
+    const auto remove = [this](const std::string& path) {
+        if (isResourcePath(path)) std::remove((storagePath_ + path).c_str());
+    };
+    std::string mistake;
+    const auto local = VersionRecord::parse(Files::read(localVersionPath_).value_or(""), mistake);
+    if (local) std::ranges::for_each(JsonUtil::memberNames(local->hashes()), remove);
+    for (const ArchiveEntry& entry : listArchive(copy).value_or(std::vector<ArchiveEntry>())) remove(entry.name);
+    std::remove(localVersionPath_.c_str());
+    std::remove(copy.c_str());
+}
+
 bool UpgradeManager::uncompress(const std::string& copy) const {
-    logLine("uncompress %s to %s", Files::locate(kArchive).c_str(), copy.c_str());
+    const std::string source = packagedPath(kArchive, storagePath_);
+    logLine("uncompress %s to %s", source.c_str(), copy.c_str());
     if (!Files::exists(copy)) {
-        const std::optional<std::string> bytes = Files::read(kArchive);
+        const std::optional<std::string> bytes = Files::read(source);
         if (!bytes || !Files::writeAtomically(copy, *bytes)) return false;
         logLine("file size %zu", bytes->size());
     }
     return unpackArchive(copy, storagePath_);
 }
 
-bool UpgradeManager::fetchRemoteVersion() {
-    if (!downloader_.isReady()) {
-        logLine("can not init curl");
-        return false;
-    }
-    std::string text;
-    const auto result = downloader_.fetch(versionFileUrl_, [&text](std::string_view bytes) {
-        text += bytes;
-        return true;
+void UpgradeManager::fetchRemoteVersion(const std::stop_token& stop) {
+    auto text = std::make_shared<std::string>();
+    const auto result = downloader_.fetch(versionFileUrl_,
+                                          [&text](std::string_view bytes) {
+                                              *text += bytes;
+                                              return true;
+                                          },
+                                          stop, {.bytes = kLongestVersionFile, .seconds = kVersionFileSeconds});
+    sendMessage([this, result, text](auto&) {
+        const bool found = compareVersions(result, *text);
+        std::exchange(checked_, nullptr)(found);
     });
+}
+
+bool UpgradeManager::compareVersions(const Downloader::Result& result, const std::string& text) {
     logLine("versionFileUrl %s", versionFileUrl_.c_str());
     // The text names every file of the game: its start is enough to tell it from an error page.
     logLine("get version res %d retcode %d %zu %.80s", result.transferCode, result.status, text.size(), text.c_str());
@@ -108,6 +157,16 @@ bool UpgradeManager::fetchRemoteVersion() {
         return false;
     }
     remote_ = std::move(*record);
+
+    const VersionRecord local = loadVersion();
+    if (isUnpacked_ && local.version() == remote_.version()) {
+        logLine("no new version %s %s", local.version().c_str(), remote_.version().c_str());
+        return false;
+    }
+    queue_ = createQueue(local, remote_);
+    totalBytes_ = 0;
+    for (const FileOper& operation : queue_) totalBytes_ += operation.size;
+    logLine("will update %s bytes", std::to_string(totalBytes_).c_str());
     return true;
 }
 
@@ -119,14 +178,15 @@ VersionRecord UpgradeManager::loadVersion() const {
 }
 
 void UpgradeManager::showUpdateTip() {
-    UpdateOffer* offer = UpdateOffer::create(totalBytes_, whileAlive(this, [this] { startDownload(); }));
+    UpdateOffer* offer = UpdateOffer::create(totalBytes_, afterFailure_, whileAlive(this, [this] { startDownload(); }));
     Director::instance().runningScene()->addChildAt(offer, visibleSize().at({0.5f, 0.5f}));
 }
 
 void UpgradeManager::startDownload() {
-    if (worker_.joinable()) return;
+    if (std::exchange(downloading_, true)) return;
+    // The version file's fetch has posted its last message by now.
+    if (worker_.joinable()) worker_.join();
     sendMessage([](auto& delegate) { delegate.onProgress(0); });
-    relay_.everyFrame([this](float) { dispatchMessage(); });
     worker_ = std::jthread([this, work = BackgroundWork()](const std::stop_token& stop) { upgradeThread(stop); });
 }
 

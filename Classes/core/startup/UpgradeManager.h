@@ -19,13 +19,16 @@ public:
     virtual void onError(UpgradeError /*error*/) {}
     virtual void onProgress(int /*percent*/) {}
     virtual void onSuccess() {}
+    /// The version file offers nothing, or could not be had: go on with what there is.
+    virtual void onNoUpdate() {}
 
 protected:
     ~UpgradeManagerDelegateProtocol() = default;
 };
 
 /// Every file is replaced in one step and the version file last, so a run that is cut off anywhere leaves only whole
-/// files, and is offered again. Destroying the manager stops its worker and waits for it.
+/// files, and is offered again. The version file, too, is fetched on the worker, so that the game goes on drawing.
+/// Destroying the manager stops its worker and waits for it.
 class UpgradeManager : public Object {
 public:
     /// The package URL and the storage path end in a slash.
@@ -38,21 +41,32 @@ public:
     static bool needUncompress();
 
     void setDelegate(UpgradeManagerDelegateProtocol* delegate) { delegate_ = delegate; }
+    /// The offer says that the last download failed.
+    void setAfterFailure(bool afterFailure) { afterFailure_ = afterFailure; }
 
-    /// True when an update is being offered to the player; the delegate hears the rest. False: go on with what there
-    /// is.
+    /// True when the version file is being fetched: the delegate hears the rest, `onNoUpdate` included. False: go on
+    /// with what there is.
     bool update();
-    /// The first half of `update`. It blocks while it unpacks the archive and fetches the version file.
-    bool checkVersion();
+    /// The first half of `update`. It blocks while it unpacks the archive, then fetches the version file on the worker
+    /// and calls `then` on the main thread: true when there is something to download. False when it cannot fetch.
+    bool checkVersion(std::function<void(bool found)> then);
     /// What accepting the offer does.
     void startDownload();
+
+    /// More than this is not a version file: the real one is a few hundred kilobytes.
+    static constexpr int64_t kLongestVersionFile = 4 << 20;
+    /// However slowly it comes.
+    static constexpr int kVersionFileSeconds = 30;
 
 private:
     using Message = std::function<void(UpgradeManagerDelegateProtocol&)>;
 
+    bool packageChanged() const;
     bool unpackPackage();
+    void resetResources(const std::string& copy) const;
     bool uncompress(const std::string& copy) const;
-    bool fetchRemoteVersion();
+    void fetchRemoteVersion(const std::stop_token& stop);
+    bool compareVersions(const Downloader::Result& result, const std::string& text);
     VersionRecord loadVersion() const;
     void showUpdateTip();
     void dispatchMessage();
@@ -71,7 +85,12 @@ private:
     const std::string localVersionPath_;
     UpgradeManagerDelegateProtocol* delegate_ = nullptr;
 
-    // Set by the check, before the worker starts.
+    bool afterFailure_ = false;
+    bool isUnpacked_ = false;
+    bool downloading_ = false;
+    std::function<void(bool found)> checked_;
+
+    // Set on the main thread, between the worker's fetch of the version file and its downloads.
     Downloader downloader_;
     VersionRecord remote_;
     std::vector<FileOper> queue_;

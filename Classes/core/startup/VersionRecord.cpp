@@ -32,11 +32,29 @@ std::string VersionRecord::toText() const {
     return JsonUtil::write(json_);
 }
 
+namespace {
+
+bool isRefused(const std::string& path) {
+    if (isResourcePath(path)) return false;
+    logLine("refuse path %s", path.c_str());
+    return true;
+}
+
+/// What the game writes into the storage folder itself. The folder is shared with the resources.
+constexpr std::array kOwnFiles{"settings.json", "version", "Resources.zip"};
+constexpr std::array kOwnSuffixes{".partial", ".tmp"};
+
+bool equalsIgnoringCase(std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+}  // namespace
+
 std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote) {
     logLine("createQueue");
     std::vector<FileOper> queue;
     for (const std::string& path : JsonUtil::memberNames(remote.hashes())) {
-        if (!isContainedPath(path)) continue;
+        if (isRefused(path)) continue;
         const Json::Value* localHash = JsonUtil::find(local.hashes(), path);
         if (!localHash) {
             queue.push_back({FileOper::Kind::Add, path});
@@ -45,7 +63,7 @@ std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecor
         }
     }
     for (const std::string& path : JsonUtil::memberNames(local.hashes())) {
-        if (!isContainedPath(path) || JsonUtil::has(remote.hashes(), path)) continue;
+        if (JsonUtil::has(remote.hashes(), path) || isRefused(path)) continue;
         logLine("queue delete %s", path.c_str());
         queue.push_back({FileOper::Kind::Delete, path});
     }
@@ -56,6 +74,20 @@ bool isContainedPath(std::string_view path) {
     // The system would stop reading at a zero byte, and see another path than the one checked here.
     if (path.empty() || path.starts_with('/') || path.find('\0') != std::string_view::npos) return false;
     return std::ranges::none_of(std::filesystem::path(path), [](const auto& part) { return part == ".."; });
+}
+
+bool isResourcePath(std::string_view path) {
+    if (!isContainedPath(path)) return false;
+    const std::filesystem::path parts(path);
+    // "./settings.json" and "version/" name the game's own files too, and a file system may ignore case.
+    if (std::ranges::any_of(parts, [](const auto& part) { return part.empty() || part == "."; })) return false;
+    const std::string first = parts.begin()->string();
+    if (std::ranges::any_of(kOwnFiles, [&](std::string_view own) { return equalsIgnoringCase(first, own); })) {
+        return false;
+    }
+    return std::ranges::none_of(kOwnSuffixes, [&](std::string_view suffix) {
+        return path.size() >= suffix.size() && equalsIgnoringCase(path.substr(path.size() - suffix.size()), suffix);
+    });
 }
 
 }  // namespace kx

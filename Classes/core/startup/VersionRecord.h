@@ -38,10 +38,15 @@ struct FileOper {
     bool operator==(const FileOper&) const = default;
 };
 
-/// Downloads first, then deletions, each in the order of their paths. Paths that are not contained are left out.
+/// Downloads first, then deletions, each in the order of their paths. Paths that are not resource paths are left out,
+/// and logged.
 std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote);
 
 /// Whether a path from outside stays below the folder that it is appended to.
 bool isContainedPath(std::string_view path);
+
+/// Whether a version file may name the path: contained, made of plain names, and none of the files that the game keeps
+/// beside its resources (the settings, the version record, the archive's copy, and what is being written).
+bool isResourcePath(std::string_view path);
 
 }  // namespace kx

@@ -17,6 +17,8 @@
 #include "server/Json.h"
 #include "server/Tables.h"
 #include "tests/controls/ServerControls.h"
+#include "tests/driver/stage/HostileUpdates.h"
+#include "tests/driver/stage/Package.h"
 
 namespace drive {
 namespace {
@@ -25,12 +27,15 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-enum class Work { Unpacking, HotUpdate, SettingsWrite, Requests };
-constexpr std::array kWorks{Work::Unpacking, Work::HotUpdate, Work::SettingsWrite, Work::Requests};
-const std::map<Work, const char*> kWorkNames{{Work::Unpacking, "the first unpacking"},
-                                             {Work::HotUpdate, "a hot update"},
-                                             {Work::SettingsWrite, "settings writes"},
-                                             {Work::Requests, "the server's requests"}};
+enum class Work { Unpacking, HotUpdate, SettingsWrite, Requests, NewPackage, HostileUpdate };
+constexpr std::array kWorks{Work::Unpacking, Work::HotUpdate,  Work::SettingsWrite,
+                            Work::Requests,  Work::NewPackage, Work::HostileUpdate};
+constexpr std::array kGameWorks{Work::Unpacking, Work::HotUpdate, Work::SettingsWrite, Work::NewPackage,
+                                Work::HostileUpdate};
+const std::map<Work, const char*> kWorkNames{
+    {Work::Unpacking, "the first unpacking"},        {Work::HotUpdate, "a hot update"},
+    {Work::SettingsWrite, "settings writes"},        {Work::Requests, "the server's requests"},
+    {Work::NewPackage, "a new package's unpacking"}, {Work::HostileUpdate, "a hostile update"}};
 
 /// The server's calendar stands still in these rounds, so that a replay meets the same day.
 constexpr std::int64_t kLedgerDate = 1741773600;
@@ -44,6 +49,12 @@ constexpr std::uintmax_t kUpdateBytes = 8 << 20;
 constexpr std::uintmax_t kLargestUpdatedFile = 1 << 20;
 constexpr const char* kPublishedPrefix = "kill-";
 constexpr const char* kReachCover = R"(keep tap "Update" until visible pic:*cover_prompt.png within 60)";
+/// The hostile server's update fails at its end, and is offered again.
+constexpr std::array kTakeHostileUpdate{"wait until visible UpdateOffer within 60", R"(tap "Update")",
+                                        R"(expect log "upgrade error 1" within 60)"};
+/// The new package's archive changes the text, and the package comes with a version of its own.
+constexpr const char* kNewPackageVersion = "new-package";
+constexpr const char* kPackageText = "Leave Kelvoraxe? (new package)";
 /// Requests: the ledger's role sells one item at a time, and is given plenty at first.
 constexpr int kStock = 1000000;
 constexpr int kSuccess = 2000;
@@ -316,7 +327,11 @@ public:
           random_(random),
           data_(stage.device().dataFolder),
           updates_(stage.scratchFolder() / "kill-updates"),
+          newPackage_(stage.scratchFolder() / "kill-package"),
           archive_(archiveEntries(stage.options().pack / "Resources.zip")) {
+        makeUpgradedPackage(stage.options().pack, newPackage_, kTextFile, kChangedText, kPackageText,
+                            kNewPackageVersion);
+        newArchive_ = archiveEntries(newPackage_ / "Resources.zip");
         const Json::Value version = readJson(stage.options().pack / "version");
         std::vector<std::pair<std::uintmax_t, std::string>> bySize;
         for (const auto& path : version["size"].getMemberNames()) {
@@ -342,6 +357,7 @@ public:
         Watch watch([this, work] { return begun(work); }, [this, work] { return done(work); });
         for (const auto& line : steps(work)) stage_.run(Words(line));
         spans_[work] = watch.stop();
+        endRound(work);
         if (stage_.options().verbose) {
             fmt::print(stderr, "{} runs from {:.3f} s to {:.3f} s\n", kWorkNames.at(work), spans_[work].first,
                        spans_[work].second);
@@ -368,6 +384,7 @@ public:
         }
         const bool killed = killer.stop();
         const bool cutOff = killed && begun(work) && !done(work);
+        endRound(work);
         if (killed) {
             stage_.device().process.reset();
             checkWhole();
@@ -395,17 +412,36 @@ private:
             fs::create_directories(data());
         }
         if (work == Work::HotUpdate) publish();
+        if (work == Work::NewPackage) switchPackage();
+        if (work == Work::HostileUpdate) {
+            hostile_ = std::make_unique<HostileUpdates>(HostileUpdates::Mode::OwnFiles, stage_.options().pack,
+                                                        stage_.scratchFolder() / "kill-hostile",
+                                                        stage_.serverOptions().address);
+            stage_.controls().answerWith("GetResource", hostile_->url());
+            roundStart_ = fs::file_time_type::clock::now();
+        }
+    }
+
+    /// Before the next start, which meets the real server again.
+    void endRound(Work work) {
+        if (work != Work::HostileUpdate) return;
+        hostile_.reset();
+        stage_.stopServer();
+        stage_.startServer();
     }
 
     static std::vector<std::string> steps(Work work) {
         if (work == Work::SettingsWrite) return {kReachCover, fmt::format("write settings {}", kSettingsWrites)};
+        if (work == Work::HostileUpdate) return {kTakeHostileUpdate.begin(), kTakeHostileUpdate.end()};
         return {kReachCover};
     }
 
     bool begun(Work work) const {
         switch (work) {
             case Work::Unpacking: return fs::exists(data() / "Resources.zip");
-            case Work::HotUpdate: return anyPartialFile(data());
+            case Work::HotUpdate:
+            case Work::HostileUpdate: return anyPartialFile(data());
+            case Work::NewPackage: return settings()[kPackageVersionKey] != kPackageVersion;
             default: return settings().isMember(kCountKey);
         }
     }
@@ -414,8 +450,42 @@ private:
         switch (work) {
             case Work::Unpacking: return settings()[kPackageVersionKey] == kPackageVersion;
             case Work::HotUpdate: return readJson(data() / "version")["version"] == latest_;
+            case Work::NewPackage:
+                return settings()[kPackageVersionKey] == kPackageVersion &&
+                       readAll(data() / "Resources.zip") == readAll(package() / "Resources.zip");
+            case Work::HostileUpdate: {
+                // Its one resource is the last thing that it writes.
+                std::error_code error;
+                const auto written = fs::last_write_time(data() / HostileUpdates::kAddedFile, error);
+                return !error && written >= roundStart_;
+            }
             default: return settings()[kCountKey] == kSettingsWrites;
         }
+    }
+
+    /// The device turns from the pack to the new package and back, and the server is in step with the one installed,
+    /// as it is when an upgrade of the app comes out.
+    void switchPackage() {
+        onNewPackage_ = !onNewPackage_;
+        stage_.device().package = onNewPackage_ ? newPackage_ : fs::path();
+        latest_ = readJson(package() / "version")["version"].asString();
+        stage_.stopServer();
+        stage_.serverOptions().updates = stage_.device().package;
+        stage_.startServer();
+    }
+
+    const fs::path& package() const { return onNewPackage_ ? newPackage_ : stage_.options().pack; }
+    const std::vector<std::string>& archive() const { return onNewPackage_ ? newArchive_ : archive_; }
+
+    /// What the installed package holds at that path, its archive first.
+    std::string packaged(const std::string& path) const {
+        if (onNewPackage_ && path == kTextFile) return textOfNewPackage();
+        return readAll(stage_.options().pack / path);
+    }
+
+    std::string textOfNewPackage() const {
+        std::string bytes = textOf(0);
+        return bytes.replace(bytes.find(kChangedText), std::string_view(kChangedText).size(), kPackageText);
     }
 
     /// A new version, in which one text differs and the other files have new hashes.
@@ -449,17 +519,28 @@ private:
     void checkWhole() const {
         std::vector<std::string> faults;
         const bool updated = fs::exists(data() / "version");
-        const Json::Value version = readJson(updated ? data() / "version" : stage_.options().pack / "version");
+        const Json::Value version = readJson(updated ? data() / "version" : package() / "version");
         if (!version["data"].isObject()) faults.emplace_back("the version file is unreadable");
         for (const auto& path : version["data"].getMemberNames()) {
             if (!fs::exists(data() / path)) continue;
             const std::string bytes = readAll(data() / path);
-            const bool whole = path == kTextFile ? bytes == textOf(published_) || bytes == textOf(published_ - 1)
+            // A new package may be in the middle of taking the place of a hot update, or the other way round.
+            const bool whole = path == kTextFile ? bytes == textOf(published_) || bytes == textOf(published_ - 1) ||
+                                                       bytes == textOf(0) || bytes == textOfNewPackage()
                                                  : bytes == readAll(stage_.options().pack / path);
             if (!whole) faults.push_back(path + " is torn");
         }
+        checkOwnFiles(faults);
         if (fs::exists(data() / "settings.json")) checkSettings(faults);
         if (!faults.empty()) throw Fatal(fmt::format("after the kill, {}", fmt::join(faults, "; ")));
+    }
+
+    /// None of the game's own files holds what the hostile server sent in their names.
+    void checkOwnFiles(std::vector<std::string>& faults) const {
+        for (const char* own : {"settings.json", "version", "Resources.zip"}) {
+            if (readAll(data() / own) == HostileUpdates::kJunk)
+                faults.push_back(fmt::format("{} was sent by the server", own));
+        }
     }
 
     /// Readable, and with each pair that was written together still together.
@@ -478,26 +559,30 @@ private:
     /// version's, and the settings are readable, with each pair written together still together.
     void check() const {
         std::vector<std::string> faults;
-        const auto compare = [&](const std::string& path, const fs::path& source) {
+        const auto compare = [&](const std::string& path, const std::string& bytes) {
             if (!fs::exists(data() / path)) return faults.push_back(path + " is missing");
-            if (readAll(data() / path) != readAll(source)) faults.push_back(path + " is not as sent");
+            if (readAll(data() / path) != bytes) faults.push_back(path + " is not as sent");
         };
-        for (const auto& path : archive_) compare(path, stage_.options().pack / path);
-
         const bool updated = fs::exists(data() / "version");
-        const Json::Value version = readJson(updated ? data() / "version" : stage_.options().pack / "version");
+        const Json::Value version = readJson(updated ? data() / "version" : package() / "version");
+        for (const auto& path : archive()) {
+            // A hot update may have brought a newer one.
+            if (!version["data"][path].asString().starts_with(kPublishedPrefix)) compare(path, packaged(path));
+        }
+
         if (!version["data"].isObject()) faults.emplace_back("the version file is unreadable");
         if (!latest_.empty() && version["version"] != latest_) {
             faults.push_back(fmt::format("the version is {}, not {}", toLine(version["version"]), latest_));
         }
         for (const auto& path : version["data"].getMemberNames()) {
             if (version["data"][path].asString().starts_with(kPublishedPrefix)) {
-                compare(path, updates_ / path);
-            } else if (fs::exists(data() / path) && !std::ranges::count(archive_, path)) {
-                compare(path, stage_.options().pack / path);
+                compare(path, readAll(updates_ / path));
+            } else if (fs::exists(data() / path) && !std::ranges::count(archive(), path)) {
+                compare(path, packaged(path));
             }
         }
 
+        checkOwnFiles(faults);
         checkSettings(faults);
         if (settings()[kPackageVersionKey] != kPackageVersion) faults.emplace_back("the settings lack the unpacking");
         if (!faults.empty()) throw Fatal(fmt::format("after the next start, {}", fmt::join(faults, "; ")));
@@ -507,7 +592,12 @@ private:
     std::mt19937& random_;
     const fs::path data_;
     const fs::path updates_;
+    const fs::path newPackage_;
     const std::vector<std::string> archive_;
+    std::vector<std::string> newArchive_;
+    bool onNewPackage_ = false;
+    std::unique_ptr<HostileUpdates> hostile_;
+    fs::file_time_type roundStart_;
     std::vector<std::string> updated_;
     std::string latest_;
     int published_ = 0;
@@ -527,7 +617,7 @@ bool playKills(Stage& stage, const KillOptions& options) {
     int round = 0;
     try {
         GameRounds game(stage, random);
-        for (const Work work : {Work::Unpacking, Work::HotUpdate, Work::SettingsWrite}) game.learn(work);
+        for (const Work work : kGameWorks) game.learn(work);
         ServerRounds ledger(stage, random);
         for (; round < options.kills; ++round) {
             const Work work = kWorks.at(round % kWorks.size());

@@ -110,7 +110,7 @@ void Stage::launch(const std::string& testScene) {
     details["account"] = device().name;
     details["size"] = device().windowSize;
     details["data"] = device().dataFolder.string();
-    details["pack"] = options_.pack.string();
+    details["pack"] = (device().package.empty() ? options_.pack : device().package).string();
     details["shots"] = options_.shots.string();
     details["verbose"] = options_.verbose;
     details["address"] = serverOptions_.address;

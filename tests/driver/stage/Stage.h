@@ -19,6 +19,8 @@ struct Device {
     /// Outlives restarts.
     std::filesystem::path dataFolder;
     std::string windowSize = "1136x640";
+    /// The application package that it has installed; empty is the pack.
+    std::filesystem::path package;
     /// Steps given before the launch; the client runs them before its first frame.
     std::vector<std::string> earlySteps;
     std::unique_ptr<ClientProcess> process;

@@ -1,9 +1,14 @@
-// Publishing a hot update.
+// Publishing a hot update, serving a hostile one, and upgrading the application.
 #include "engine/io/Files.h"
+#include "tests/controls/ServerControls.h"
+#include "tests/driver/stage/HostileUpdates.h"
+#include "tests/driver/stage/Package.h"
 #include "tests/driver/stage/Stage.h"
 
 namespace drive {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// The server restarts with a version that differs from the pack's in this one file.
 const StageStep kPublish("server publish", "FILE OLD-TEXT NEW-TEXT", [](Stage& stage, Words& words) {
@@ -26,6 +31,31 @@ const StageStep kPublish("server publish", "FILE OLD-TEXT NEW-TEXT", [](Stage& s
 
     stage.stopServer();
     stage.serverOptions().updates = updates;
+    stage.startServer();
+});
+
+/// The next resource list points the game at a server of the kind named, as `server answer GetResource URL` would.
+const StageStep kHostile("hostile updates", "own-files|missing-file|trickle|huge", [](Stage& stage, Words& words) {
+    static std::unique_ptr<HostileUpdates> server;
+    const std::string name = words.text();
+    const auto mode = HostileUpdates::modeNamed(name);
+    if (!mode) throw Fatal("no such hostile server: " + name);
+    server.reset();
+    server = std::make_unique<HostileUpdates>(*mode, stage.options().pack, stage.scratchFolder() / "hostile",
+                                              stage.serverOptions().address);
+    stage.controls().answerWith("GetResource", server->url());
+});
+
+/// The device installs a new package whose archive has this file with one text replaced; the server is in step
+/// with it.
+const StageStep kUpgrade("package upgrade", "FILE OLD-TEXT NEW-TEXT", [](Stage& stage, Words& words) {
+    const std::string file = words.text();
+    const std::string oldText = words.text();
+    const fs::path folder = stage.scratchFolder() / "packages" / stage.device().name;
+    makeUpgradedPackage(stage.options().pack, folder, file, oldText, words.text(), "upgraded");
+    stage.device().package = folder;
+    stage.stopServer();
+    stage.serverOptions().updates = folder;
     stage.startServer();
 });
 

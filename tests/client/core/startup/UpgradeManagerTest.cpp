@@ -1,5 +1,6 @@
 #include "core/startup/UpgradeManager.h"
 
+#include <curl/curl.h>
 #include <httplib.h>
 #include <minizip/zip.h>
 
@@ -38,10 +39,25 @@ protected:
         Files::writeAtomically(package_ + "version", versionFile("1", packaged_));
         writeArchive(packaged_);
 
-        server_.Get("/version", [this](const auto&, auto& out) { out.set_content(remoteVersion_, "text/plain"); });
+        server_.Get("/version", [this](const auto&, auto& out) {
+            if (holdVersion_) holdVersion_->wait();
+            if (!chunked_) return out.set_content(remoteVersion_, "text/plain");
+            // Without a length, so that only counting can tell how long it is.
+            out.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                sink.write(remoteVersion_.data(), remoteVersion_.size());
+                sink.done();
+                return true;
+            });
+        });
         server_.Get("/Resources/(.*)", [this](const httplib::Request& in, httplib::Response& out) {
             if (in.matches[1] == "b/big" && serveBig_) return serveBig_(out);
             out.set_content(served_.at(in.matches[1]), "text/plain");
+        });
+        server_.Get("/trickle", [](const auto&, httplib::Response& out) {
+            out.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write(" ", 1);
+            });
         });
         server_.set_keep_alive_max_count(1);
         url_ = fmt::format("http://127.0.0.1:{}/", server_.bind_to_any_port("127.0.0.1"));
@@ -60,12 +76,20 @@ protected:
         zipClose(zip, nullptr);
     }
 
-    /// What a launch does; true when it would offer an update.
+    /// What a launch does, up to the version file's arrival; true when it would offer an update.
     bool check() {
+        if (!startCheck()) return false;
+        EXPECT_TRUE(BackgroundWork::waitUntilNone(std::chrono::minutes(1)));
+        for (int frame = 0; frame < 3 && !found_; ++frame) Scheduler::instance().tick(0);
+        return found_.value();
+    }
+
+    bool startCheck() {
         const AutoreleasePool pool;
+        found_.reset();
         manager_ = UpgradeManager::create(url_ + "Resources/", url_ + "version", storage_);
         manager_->setDelegate(this);
-        return manager_->checkVersion();
+        return manager_->checkVersion([this](bool found) { found_ = found; });
     }
 
     std::string download() {
@@ -98,14 +122,17 @@ protected:
     const std::string package_ = root_.path() + "/package/";
     const std::string storage_ = root_.path() + "/storage/";
     const Tree packaged_{{"a", "old"}, {"b/big", "old"}, {"gone", "old"}, {"same", "old"}};
-    const Tree served_{{"a", "1"}, {"b/big", "333"}, {"c/d/new", "new"}, {"same", "old"}};
+    Tree served_{{"a", "1"}, {"b/big", "333"}, {"c/d/new", "new"}, {"same", "old"}};
     std::string remoteVersion_ = versionFile("2", served_);
     std::function<void(httplib::Response&)> serveBig_;
+    std::latch* holdVersion_ = nullptr;
+    bool chunked_ = false;
 
     httplib::Server server_;
     std::jthread listener_;
     std::string url_;
     Ref<UpgradeManager> manager_;
+    std::optional<bool> found_;
     std::string outcome_;
     std::vector<int> percents_;
 };
@@ -130,6 +157,38 @@ TEST_F(UpgradeManagerTest, OffersNothingWithoutANewerVersionFile) {
     }
     url_ += "nowhere/";
     EXPECT_FALSE(check());
+}
+
+TEST_F(UpgradeManagerTest, TheFramesGoOnWhileTheVersionFileComes) {
+    std::latch held(1);
+    holdVersion_ = &held;
+    ASSERT_TRUE(startCheck());
+    for (int frame = 0; frame < 10; ++frame) Scheduler::instance().tick(1.0f / 60);
+    EXPECT_FALSE(found_);
+
+    held.count_down();
+    ASSERT_TRUE(BackgroundWork::waitUntilNone(std::chrono::minutes(1)));
+    Scheduler::instance().tick(0);
+    EXPECT_EQ(found_, true);
+}
+
+TEST_F(UpgradeManagerTest, AVersionFileTooLongIsNoVersionFile) {
+    const std::string whole = versionFile("2", served_);
+    // JSON may end in blanks.
+    const auto ofLength = [&](int64_t bytes) { return whole + std::string(bytes - whole.size(), ' '); };
+    for (const bool measured : {true, false}) {
+        chunked_ = !measured;
+        remoteVersion_ = ofLength(UpgradeManager::kLongestVersionFile);
+        EXPECT_TRUE(check()) << measured;
+        remoteVersion_ = ofLength(UpgradeManager::kLongestVersionFile + 1);
+        EXPECT_FALSE(check()) << measured;
+    }
+}
+
+TEST_F(UpgradeManagerTest, ATransferThatNeverEndsIsCutOff) {
+    Downloader downloader;
+    const auto result = downloader.fetch(url_ + "trickle", [](std::string_view) { return true; }, {}, {.seconds = 1});
+    EXPECT_EQ(result.transferCode, CURLE_OPERATION_TIMEDOUT);
 }
 
 TEST_F(UpgradeManagerTest, AFailedTransferKeepsTheOldFileAndIsOfferedAgain) {
@@ -197,6 +256,44 @@ TEST_F(UpgradeManagerTest, ADamagedArchiveIsRetriedUntilAnUpdateStandsInForIt) {
     EXPECT_TRUE(UpgradeManager::needUncompress());
 
     EXPECT_EQ(download(), "success");
+    EXPECT_FALSE(check());
+}
+
+TEST_F(UpgradeManagerTest, AnUpdateCannotReplaceTheGamesOwnFiles) {
+    ASSERT_TRUE(check());
+    Settings::setText("username", "kept");
+    Settings::flush();
+    Tree hostile = served_;
+    for (const char* own : {"settings.json", "version", "Resources.zip", "./settings.json", "a.partial"}) {
+        hostile[own] = R"({"username":"lost"})";
+    }
+    remoteVersion_ = versionFile("2", hostile);
+    served_ = hostile;
+
+    ASSERT_TRUE(check());
+    EXPECT_EQ(download(), "success");
+    EXPECT_EQ(stored(), (Tree{{"a", "1"}, {"b/big", "333"}, {"c/d/new", "new"}, {"same", "old"}}));
+    const auto settings = JsonUtil::parseJson(Files::read(storage_ + "settings.json").value_or(""));
+    EXPECT_EQ(JsonUtil::getStringValue(settings.value_or(Json::Value()), "username"), "kept");
+    std::string mistake;
+    EXPECT_EQ(VersionRecord::parse(*Files::read(storage_ + "version"), mistake).value().version(), "2");
+}
+
+TEST_F(UpgradeManagerTest, ANewPackageTakesBackTheOldResourcesAndKeepsTheSettings) {
+    ASSERT_TRUE(check());
+    ASSERT_EQ(download(), "success");
+    Settings::setText("username", "kept");
+    Settings::flush();
+
+    const Tree repackaged{{"a", "1"}, {"b/big", "new"}, {"extra", "x"}, {"same", "old"}};
+    writeArchive(repackaged);
+    Files::writeAtomically(package_ + "version", versionFile("1b", repackaged));
+    ASSERT_TRUE(check());
+    EXPECT_EQ(stored(), repackaged);
+    EXPECT_EQ(Settings::getText("username"), "kept");
+
+    EXPECT_EQ(download(), "success");
+    EXPECT_EQ(stored(), served_);
     EXPECT_FALSE(check());
 }
 

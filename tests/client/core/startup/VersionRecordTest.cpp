@@ -25,7 +25,9 @@ TEST(VersionRecord, QueuesDownloadsThenDeletionsAndCountsOnlyChangedFiles) {
     const auto local = parse(R"({"version":"1","data":{"same":"a","changed":"a","bygone":"a","../theirs":"a"}})");
     const auto remote = parse(R"({"version":"2","size":{"same":1,"changed":20,"added":300},
         "data":{"same":"a","changed":"b","added":"a","a..b":"a",
-                "":"a","/etc/x":"a","../x":"a","a/../../x":"a","a/..":"a","..\u0000x":"a"}})");
+                "":"a","/etc/x":"a","../x":"a","a/../../x":"a","a/..":"a","..\u0000x":"a",
+                "settings.json":"a","Settings.JSON":"a","./version":"a","version/x":"a","Resources.zip":"a",
+                "pics/a.png.partial":"a","desc/b.json.TMP":"a","pics/":"a"}})");
 
     EXPECT_THAT(createQueue(*local, *remote),
                 ElementsAre(FileOper{Kind::Add, "a..b"}, FileOper{Kind::Add, "added"},

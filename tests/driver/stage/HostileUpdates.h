@@ -1,0 +1,48 @@
+// An update server that means the game harm, or is merely broken: it sends what the real one never would.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace drive {
+
+class HostileUpdates {
+public:
+    enum class Mode {
+        OwnFiles,     ///< A version file that names the game's own files, then a file that it lacks.
+        MissingFile,  ///< A changed file that it lacks.
+        Trickle,      ///< A version file, one byte every half second.
+        Huge,         ///< A version file of 400 MB.
+    };
+    /// Nothing for a name that `--steps` does not list.
+    static std::optional<Mode> modeNamed(const std::string& name);
+
+    /// Listens on a port of its own at that loopback address; `folder` is its scratch.
+    HostileUpdates(Mode mode, const std::filesystem::path& pack, const std::filesystem::path& folder,
+                   const std::string& address);
+    ~HostileUpdates();
+
+    /// What the resource list answers so that the game turns to this server.
+    std::string url() const { return url_; }
+
+    /// What the version file names in place of the game's own files: none of it may reach them.
+    static constexpr const char* kJunk = R"({"username":"hostile"})";
+    /// The resource that OwnFiles adds.
+    static constexpr const char* kAddedFile = "desc/added.json";
+    /// The version that the files of OwnFiles and MissingFile belong to.
+    static constexpr const char* kVersion = "hostile";
+
+private:
+    std::unique_ptr<httplib::Server> http_;
+    std::thread listener_;
+    std::string url_;
+};
+
+}  // namespace drive
