@@ -26,18 +26,30 @@ void TapGuard::raise() {
     Node* scene = Director::instance().runningScene();
     if (!scene) return;
     constexpr std::string_view kName = "TapGuard";
-    Node* guard = scene->nodeNamed(kName);
+    auto* guard = dynamic_cast<TapGuard*>(scene->nodeNamed(kName));
     if (!guard) {
         guard = scene->addChild(make<TapGuard>());
         guard->setName(std::string(kName));
     }
-    guard->stopAllActions();
-    guard->run(act::sequence({act::delay(kSeconds), act::removeSelf()}));
+    guard->age_ = 0;
+    guard->holdOn();
 }
 
 TapGuard::TapGuard() {
     setTouchPriority(TouchPriority::kTapGuard);
     setTouchEnabled(true);
+    schedule("age", 0, [this](float elapsedSeconds) { age_ += elapsedSeconds; });
+}
+
+bool TapGuard::onTouchBegan(const Touch&) {
+    // A player still skipping has not looked up yet.
+    if (age_ + kSeconds <= kLongestSeconds) holdOn();
+    return true;
+}
+
+void TapGuard::holdOn() {
+    stopAllActions();
+    run(act::sequence({act::delay(kSeconds), act::removeSelf()}));
 }
 
 JJLayer::JJLayer() {

@@ -28,9 +28,18 @@ public:
 class TapGuard : public Layer {
 public:
     static constexpr float kSeconds = 1.0f / 3;
+    /// Taps that keep coming keep it up, for this long at most.
+    static constexpr float kLongestSeconds = 1;
     /// Over the running scene; a guard already there is begun again.
     static void raise();
     TapGuard();
+
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    void holdOn();
+
+    float age_ = 0;
 };
 
 /// The base of full-screen overlays. It hears touches, and claims none unless a subclass does.
