@@ -1,6 +1,8 @@
 #include "world/render/NamePlates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/ui/Button.h"
 #include "world/render/BaseRender.h"
@@ -39,9 +41,10 @@ void collectPlates(Node& node, std::vector<Plate>& plates) {
         if (child->children().empty()) continue;
         // The plate's parts are lifted together; take that back to find where it would stand.
         const Node& part = *child->children().front();
-        const Vec2 lifted = child->worldTransform().turn({0, part.y()});
+        const Vec2 moved = child->worldTransform().turn(part.position());
         Rect natural = part.worldBounds();
-        natural.y -= lifted.y;
+        natural.x -= moved.x;
+        natural.y -= moved.y;
         // The NPCs' names stand still: the walkers' names make way for them.
         plates.push_back({child.get(), natural, dynamic_cast<NpcRender*>(&node) ? 0 : 1});
     }
@@ -49,10 +52,41 @@ void collectPlates(Node& node, std::vector<Plate>& plates) {
 
 void collectControls(const Node& node, std::vector<Rect>& controls) {
     for (const auto& child : node.children()) {
-        if (!child->isVisible()) continue;
+        // A group of icons folded away may be faded out rather than hidden.
+        if (!child->isVisible() || child->opacity() == 0) continue;
         if (dynamic_cast<const ui::Button*>(child.get())) controls.push_back(child->worldBounds());
         collectControls(*child, controls);
     }
+}
+
+}  // namespace
+
+namespace {
+
+const Rect* firstOverlap(const Rect& place, const std::vector<Rect>& others) {
+    const auto found = std::ranges::find_if(others, [&](const Rect& other) { return overlaps(place, other); });
+    return found == others.end() ? nullptr : &*found;
+}
+
+/// Above the names already placed.
+Rect risen(Rect place, const std::vector<Rect>& taken) {
+    for (int rise = 0; rise < kMostRises; ++rise) {
+        const Rect* below = firstOverlap(place, taken);
+        if (!below) break;
+        place.y = below->top() + kGap;
+    }
+    return place;
+}
+
+/// Beside the control that covers it, on the nearer side, when that is not far.
+std::optional<Rect> besideControl(const Rect& place, const Rect& control, const std::vector<Rect>& controls) {
+    const float toLeft = control.x - kGap - place.right();
+    const float toRight = control.right() + kGap - place.x;
+    const float shift = -toLeft < toRight ? toLeft : toRight;
+    if (std::abs(shift) > place.width / 2) return std::nullopt;
+    Rect moved = place;
+    moved.x += shift;
+    return firstOverlap(moved, controls) ? std::nullopt : std::optional(moved);
 }
 
 }  // namespace
@@ -61,15 +95,15 @@ std::vector<PlacedPlate> placePlates(const std::vector<Rect>& natural, const std
     std::vector<PlacedPlate> placed(natural.size());
     std::vector<Rect> taken;
     for (size_t index = 0; index < natural.size(); ++index) {
-        Rect place = natural[index];
-        for (int rise = 0; rise < kMostRises; ++rise) {
-            const auto below = std::ranges::find_if(taken, [&](const Rect& other) { return overlaps(place, other); });
-            if (below == taken.end()) break;
-            place.y = below->top() + kGap;
+        Rect place = risen(natural[index], taken);
+        bool shown = true;
+        if (const Rect* cover = firstOverlap(place, controls)) {
+            const auto moved = besideControl(place, *cover, controls);
+            if (moved) place = risen(*moved, taken);
+            shown = moved && !firstOverlap(place, controls);
         }
         taken.push_back(place);
-        placed[index] = {place.y - natural[index].y,
-                         std::ranges::none_of(controls, [&](const Rect& control) { return overlaps(place, control); })};
+        placed[index] = {place.x - natural[index].x, place.y - natural[index].y, shown};
     }
     return placed;
 }
@@ -98,9 +132,13 @@ void NamePlateKeeper::update(float elapsedSeconds) {
     const float glide = std::min(1.0f, elapsedSeconds / kGlideSeconds);
     for (size_t index = 0; index < plates.size(); ++index) {
         Node& plate = *plates[index].node;
-        const float scale = plate.worldTransform().yAxis.y;
-        const float target = scale > 0 ? placed[index].lift / scale : 0;
-        for (const auto& part : plate.children()) part->setY(part->y() + (target - part->y()) * glide);
+        const Transform toWorld = plate.worldTransform();
+        const Vec2 target = toWorld.xAxis.x > 0 && toWorld.yAxis.y > 0
+                                ? Vec2{placed[index].shift / toWorld.xAxis.x, placed[index].lift / toWorld.yAxis.y}
+                                : Vec2{};
+        for (const auto& part : plate.children()) {
+            part->setPosition(part->position() + (target - part->position()) * glide);
+        }
         plate.setCascadesOpacity(true);
         plate.setOpacity(placed[index].shown ? 255 : 0);
     }

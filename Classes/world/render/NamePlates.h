@@ -9,8 +9,10 @@
 namespace kx {
 
 /// Where the names go, given where they would stand and what covers the screen. Rectangles are in world space;
-/// `natural` is in the order of precedence, the first never moving. Gives the lift of each and whether it is shown.
+/// `natural` is in the order of precedence, the first never moving. A name that a control would cover slides aside,
+/// by at most half its width, or is hidden. Gives the move of each and whether it is shown.
 struct PlacedPlate {
+    float shift = 0;
     float lift = 0;
     bool shown = true;
 };

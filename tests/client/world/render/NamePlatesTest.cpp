@@ -22,12 +22,16 @@ TEST(NamePlates, ANameThatWouldCoverAnotherRisesAboveIt) {
     for (const PlacedPlate& plate : placed) EXPECT_TRUE(plate.shown);
 }
 
-TEST(NamePlates, ANameUnderAControlIsHiddenAndEdgesDoNotCount) {
-    const Rect button{0, 0, 80, 80};
-    const std::vector<PlacedPlate> placed = placePlates({plateAt(60, 50), plateAt(80, 200), plateAt(-20, 80)}, {button});
-    EXPECT_FALSE(placed[0].shown);
-    EXPECT_TRUE(placed[1].shown);
-    EXPECT_TRUE(placed[2].shown);  // its bottom edge lies on the button's top
+TEST(NamePlates, ANameUnderAControlSlidesAsideOrElseIsHidden) {
+    const std::vector<Rect> controls{{0, 0, 80, 80}, {400, 0, 300, 80}};
+    const std::vector<PlacedPlate> placed =
+        placePlates({plateAt(60, 50), plateAt(500, 30), plateAt(-20, 80), plateAt(200, 200)}, controls);
+    EXPECT_EQ(placed[0].shift, 22);  // clear of the small control's right edge, by less than half its width
+    EXPECT_TRUE(placed[0].shown);
+    EXPECT_FALSE(placed[1].shown);   // the wide control's edges are too far
+    EXPECT_EQ(placed[2].shift, 0);   // its bottom edge lies on the control's top: no overlap
+    EXPECT_TRUE(placed[2].shown);
+    EXPECT_TRUE(placed[3].shown);
 }
 
 }  // namespace
