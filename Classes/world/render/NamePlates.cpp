@@ -59,10 +59,6 @@ void collectControls(const Node& node, std::vector<Rect>& controls) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 const Rect* firstOverlap(const Rect& place, const std::vector<Rect>& others) {
     const auto found = std::ranges::find_if(others, [&](const Rect& other) { return overlaps(place, other); });
     return found == others.end() ? nullptr : &*found;
