@@ -13,6 +13,9 @@ class FilterSprite;
 
 class BaseRender : public Sprite {
 public:
+    /// The name of the node that holds the plate of `addNamePlate`.
+    static constexpr std::string_view kNamePlateName = "namePlate";
+
     /// On the current world's role layer.
     static BaseRender* create() { return make<BaseRender>(); }
     /// With a `parent` the figure stands in that node instead, outside any world, and is always drawn.
@@ -60,11 +63,6 @@ protected:
     /// A dark plate with a name on it, above the figure. The label is its child with the tag `kNameTag`.
     Node* addNamePlate(const std::string& text, float fontSize, Color color);
     static constexpr int kNameTag = 1;
-
-public:
-    static constexpr std::string_view kNamePlateName = "namePlate";
-
-protected:
 
     BaseEntity* entity = nullptr;
     FilterSprite* body = nullptr;

@@ -40,7 +40,8 @@ private:
     static float gap(int spacing, float digitHeight) {
         // A glyph's side bearings take about a sixteenth of its height on each side.
         constexpr float kBlankShare = 0.12f;
-        return spacing == EffectManager::kSnugDigits ? -std::round(kBlankShare * digitHeight) : static_cast<float>(spacing);
+        return spacing == EffectManager::kSnugDigits ? -std::round(kBlankShare * digitHeight)
+                                                     : static_cast<float>(spacing);
     }
 
     std::string text_;
