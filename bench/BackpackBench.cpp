@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <json/value.h>
 
+#include "bench/TextureBytes.h"
 #include "core/player/BackpackManager.h"
 #include "core/player/RoleProfile.h"
 #include "tests/support/BattleRig.h"
@@ -58,6 +59,7 @@ void openBag(benchmark::State& state) {
         bag.open();
         bag.frame();
     }
+    bench::countTextureBytes(state);
 }
 
 void turnPage(benchmark::State& state) {
@@ -70,6 +72,7 @@ void turnPage(benchmark::State& state) {
         postNotification("SwitchBackPackPage", ++page % kPages);
         bag.frame();
     }
+    bench::countTextureBytes(state);
 }
 
 /// What the other two are to be held against: drawing alone.
@@ -78,6 +81,7 @@ void standStill(benchmark::State& state) {
     bag.open();
     bag.frame();
     for (auto _ : state) bag.frame();
+    bench::countTextureBytes(state);
 }
 
 BENCHMARK(standStill)->Name("Backpack/still_500")->Unit(benchmark::kMillisecond)->UseRealTime();

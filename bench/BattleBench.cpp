@@ -1,6 +1,7 @@
 // A hero who fights a crowd by itself. Nobody falls, so the crowd keeps its size.
 #include <benchmark/benchmark.h>
 
+#include "bench/TextureBytes.h"
 #include "data/MissionTables.h"
 #include "tests/support/BattleRig.h"
 #include "tests/support/GlWindow.h"
@@ -67,6 +68,7 @@ void wholeFrame(benchmark::State& state) {
         Director::instance().frame(1.0f / 60);
         support::GlWindow::finish();
     });
+    bench::countTextureBytes(state);
 }
 BENCHMARK(wholeFrame)->Name("Battle/frame_rasterised")->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,6 +1,7 @@
 // A full street: the hero and 29 other players, all on screen, all with pets, and all walking.
 #include <benchmark/benchmark.h>
 
+#include "bench/TextureBytes.h"
 #include "tests/support/CityRig.h"
 #include "tests/support/GlWindow.h"
 
@@ -53,6 +54,7 @@ void wholeFrame(benchmark::State& state) {
         Director::instance().frame(1.0f / 60);
         support::GlWindow::finish();
     });
+    bench::countTextureBytes(state);
 }
 BENCHMARK(wholeFrame)->Name("City/frame_rasterised")->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <json/value.h>
 
+#include "bench/TextureBytes.h"
 #include "core/net/ResponseData.h"
 #include "core/player/RoleProfile.h"
 #include "engine/ui/ScrollView.h"
@@ -83,6 +84,7 @@ public:
             frame();
         }
         state.counters["rows"] = static_cast<double>(list_->content()->children().size());
+        bench::countTextureBytes(state);
     }
 
 private:

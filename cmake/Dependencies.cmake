@@ -1,13 +1,25 @@
-# The libraries named in packages.txt, each as PkgConfig::<NAME>.
+# The libraries named in packages.txt, each as PkgConfig::<NAME>. A client-only build, as for a phone, looks for those
+# of the client and of its unit tests alone (of the client alone without the tests): the packer's, the benchmarks' and
+# the desktop programs' are not needed.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-foreach(entry
-    FMT=fmt JSONCPP=jsoncpp TINYXML2=tinyxml2 CURL=libcurl ZLIB=zlib MINIZIP=minizip
-    SDL2=sdl2 SDL2_IMAGE=SDL2_image SDL2_MIXER=SDL2_mixer GLES=glesv2 FREETYPE=freetype2
-    HTTPLIB=cpp-httplib SQLITE=sqlite3 SODIUM=libsodium
-    RSVG=librsvg-2.0 CAIRO=cairo SNDFILE=sndfile
-    GTEST=gtest GTEST_MAIN=gtest_main GMOCK=gmock BENCHMARK=benchmark)
+set(client_libraries
+  FMT=fmt JSONCPP=jsoncpp TINYXML2=tinyxml2 CURL=libcurl ZLIB=zlib MINIZIP=minizip
+  SDL2=sdl2 SDL2_IMAGE=SDL2_image SDL2_MIXER=SDL2_mixer GLES=glesv2 FREETYPE=freetype2)
+# The client's tests play against the development server and record sound, and the desktop shell keeps keys.
+set(test_libraries HTTPLIB=cpp-httplib SQLITE=sqlite3 SODIUM=libsodium SNDFILE=sndfile
+                   GTEST=gtest GTEST_MAIN=gtest_main GMOCK=gmock)
+set(tool_libraries RSVG=librsvg-2.0 CAIRO=cairo BENCHMARK=benchmark CLI11=CLI11)
+
+set(libraries ${client_libraries})
+if(NOT KELVORAXE_CLIENT_ONLY)
+  list(APPEND libraries ${test_libraries} ${tool_libraries})
+elseif(KELVORAXE_CLIENT_TESTS)
+  list(APPEND libraries ${test_libraries})
+endif()
+
+foreach(entry ${libraries})
   string(REPLACE "=" ";" pair ${entry})
   list(GET pair 0 name)
   list(GET pair 1 module)
@@ -16,3 +28,6 @@ foreach(entry
   list(FILTER ${name}_CFLAGS_OTHER EXCLUDE REGEX _XOPEN_SOURCE)
   set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS ${${name}_CFLAGS_OTHER})
 endforeach()
+
+# Header-only: reads floating-point numbers where the C++ library cannot.
+find_package(FastFloat REQUIRED CONFIG)

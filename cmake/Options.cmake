@@ -13,6 +13,10 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(KELVORAXE_PACK_DIR ${PROJECT_BINARY_DIR}/pack CACHE PATH "Where the packer writes the sample pack")
 set(KELVORAXE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 set(KELVORAXE_HOT_FLAGS "" CACHE STRING "Extra flags for the targets that are too slow to run unoptimised")
+# A phone's build: the client library and the unit tests that prove it, playing a pack that a build for this machine made.
+option(KELVORAXE_CLIENT_ONLY "Build only the client library and its unit tests" OFF)
+# Without them, a client-only build needs the client's own libraries alone.
+option(KELVORAXE_CLIENT_TESTS "Build the client's unit tests in a client-only build" ON)
 
 configure_file(cmake/BuildPaths.h.in generated/BuildPaths.h @ONLY)
 include_directories(${PROJECT_BINARY_DIR}/generated)

@@ -1,5 +1,6 @@
 #include "desktop/DesktopShell.h"
 
+#include <SDL_messagebox.h>
 #include <json/json.h>
 #include <malloc.h>
 
@@ -48,6 +49,15 @@ bool DesktopShell::login() {
 bool DesktopShell::pay(const kx::PaymentOrder& order) {
     answer(&kx::Application::onPaymentAnswer, successWith("orderId", order.orderId));
     return true;
+}
+
+bool DesktopShell::openSupport() {
+    constexpr const char* kTitle = "Customer service";
+    constexpr const char* kWords =
+        "On a phone, the publisher's customer service would open here, to write to the game's support team.\n\n"
+        "The desktop has none.";
+    // The game waits while the box is open, as it would behind the SDK's own window.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, kWords, nullptr) == 0;
 }
 
 void DesktopShell::playVideo(const std::string&) {

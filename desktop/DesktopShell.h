@@ -21,7 +21,8 @@ public:
     bool login() override;
     bool pay(const kx::PaymentOrder& order) override;
     std::optional<bool> hasSupportMessage() override { return false; }
-    bool openSupport() override { return true; }
+    /// There is no customer service on the desktop: a message box says so, where the SDK would open its chat.
+    bool openSupport() override;
     std::optional<std::string> deviceId() override { return "desktop"; }
 
     void playVideo(const std::string& file) override;

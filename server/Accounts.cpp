@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "server/Codes.h"
 #include "server/Database.h"
@@ -46,10 +47,33 @@ bool matches(const std::string& hash, const std::string& secret) {
     return crypto_pwhash_str_verify(hash.c_str(), secret.data(), secret.size()) == 0;
 }
 
-/// The pid is all that later requests show, so it must not be guessable: it never comes from the seeded generator.
-std::string newPid() {
+/// Never from the seeded generator, which repeats.
+std::string randomHex(std::size_t bytes) {
     startSodium();
-    return fmt::format("{:08x}{:08x}{:08x}", randombytes_random(), randombytes_random(), randombytes_random());
+    std::vector<unsigned char> random(bytes);
+    randombytes_buf(random.data(), random.size());
+    std::string hex(bytes * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), random.data(), random.size());
+    hex.pop_back();
+    return hex;
+}
+
+/// The pid is public now, but an old database may still hold pids that clients once used as credentials.
+std::string newPid() {
+    constexpr std::size_t kPidBytes = 12;
+    return randomHex(kPidBytes);
+}
+
+/// A credential is random enough that a fast hash protects it: nobody can try them all.
+std::string credentialHash(const std::string& credential) {
+    startSodium();
+    std::array<unsigned char, crypto_generichash_BYTES> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(credential.data()),
+                       credential.size(), nullptr, 0);
+    std::string hex(digest.size() * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+    hex.pop_back();
+    return hex;
 }
 
 std::optional<Account> findAccount(World& world, const std::string& name) {
@@ -101,19 +125,40 @@ std::string logInWithSdk(World& world, const std::string& name, const std::strin
     return account.pid;
 }
 
+bool hasAccount(World& world, const std::string& name) {
+    return findAccount(world, name).has_value();
+}
+
 std::string reserveSdkAccount(World& world, const std::string& name) {
     return sdkAccount(world, name).pid;
+}
+
+std::string issueCredential(Database& database, const std::string& pid, Retire retire) {
+    constexpr std::size_t kCredentialBytes = 24;
+    const auto credential = randomHex(kCredentialBytes);
+    if (retire == Retire::Others) database.run("DELETE FROM credentials WHERE pid = ?", {pid});
+    database.run("INSERT INTO credentials VALUES (?, ?)", {credentialHash(credential), pid});
+    return credential;
+}
+
+std::string accountOfCredential(Database& database, const std::string& credential) {
+    if (credential.empty()) return {};
+    const auto rows = database.run("SELECT pid FROM credentials WHERE hash = ?", {credentialHash(credential)});
+    return rows.empty() ? std::string() : rows[0][0];
 }
 
 void requireAccount(World& world, const std::string& pid) {
     accountRow(world, pid);
 }
 
-void changePassword(World& world, const std::string& pid, const std::string& old, const std::string& replacement) {
+void changePassword(World& world, const std::string& pid, const std::string& credential, const std::string& old,
+                    const std::string& replacement) {
     const auto hash = accountRow(world, pid)[0];
-    require(hash == kUnset ? old.empty() : matches(hash, old), Code::WrongPassword);
+    require(hash != kUnset && hash != kNever, Code::NoPassword);
+    require(matches(hash, old), Code::WrongPassword);
     require(!replacement.empty(), Code::BadRequest);
     world.database().run("UPDATE accounts SET password_hash = ? WHERE pid = ?", {hashOf(world, replacement), pid});
+    world.database().run("DELETE FROM credentials WHERE pid = ? AND hash != ?", {pid, credentialHash(credential)});
 }
 
 std::string lastServer(World& world, const std::string& pid) {

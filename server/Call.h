@@ -11,10 +11,12 @@ namespace server {
 struct AccountCall {
     World& world;
     Tables& tables;
-    const std::string& pid;
+    const std::string& pid;  ///< The account's, mapped from the credential that came; empty for a stranger.
     const Json::Value& message;
     Json::Value data = object();  ///< The reply's "data".
     Code code = Code::Success;    ///< Another code set here is sent with the changes kept; refuse() undoes them.
+    std::string credential = {};  ///< What the client sent as its pid. Only the password's change needs it.
+    std::string address = {};     ///< The client's; empty for the server's own requests.
 
     int number(const char* name) const;
     int number(const char* name, int whenAbsent) const;

@@ -34,7 +34,9 @@ enum class Code {
     LoginExpired = 1089,
     UnknownOrder = 1094,  ///< Never opened, or credited already.
     UnknownGiftCode = 1095,
+    NoPassword = 1097,  ///< The SDK proves this account: it has no password to change.
     NeedsPrestige = 1098,
+    TooManyTries = 1099,  ///< From one address: too many accounts or heroes made, or wrong passwords, of late.
     Success = 2000,
     PartlyDone = 2005,  ///< Some fates were picked up before the bag was full.
 };

@@ -16,8 +16,17 @@ constexpr auto kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (
         pid TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE,
         password_hash TEXT NOT NULL, token_hash TEXT NOT NULL, last_server TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS credentials (hash TEXT PRIMARY KEY, pid TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS credentials_by_pid ON credentials (pid);
     CREATE TABLE IF NOT EXISTS roles (
         id INTEGER PRIMARY KEY, pid TEXT NOT NULL, name TEXT NOT NULL UNIQUE, state TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS roles_by_pid ON roles (pid);
+    CREATE TABLE IF NOT EXISTS standings (
+        id INTEGER PRIMARY KEY, level INTEGER NOT NULL, fight INTEGER NOT NULL, ladder INTEGER NOT NULL,
+        ladder_open INTEGER NOT NULL, entry TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS standings_by_level ON standings (level DESC, id);
+    CREATE INDEX IF NOT EXISTS standings_by_fight ON standings (fight DESC, id);
+    CREATE INDEX IF NOT EXISTS standings_by_ladder ON standings (ladder DESC, id);
     CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, transient INTEGER NOT NULL, body TEXT NOT NULL);
     DELETE FROM documents WHERE transient;
 )";

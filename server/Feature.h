@@ -59,6 +59,8 @@ public:
     Hook<Role&> onTimePassed;
     /// The role has changed: update what follows from its level and the like. Must be safe to repeat.
     Hook<Role&> onChanged;
+    /// A changed role is about to be saved: keep up to date what others look it up by, such as the boards.
+    Hook<Role&> onSaved;
     /// The record is about to be sent in a login reply.
     Hook<Role&> onLogin;
     Hook<Role&, Channel> onDisconnect;

@@ -139,12 +139,14 @@ Player installFixture(World& world, const std::string& fixture, const std::strin
         throw std::runtime_error(fmt::format("there is no fixture \"{}\"; choose newcomer or veteran", fixture));
     }
     const auto pid = reserveSdkAccount(world, account);
-    if (const auto roles = world.rolesOfAccount(pid); !roles.empty()) return {account, pid, roles.front()->id()};
+    // A device that the account is logged in to stays so.
+    const auto credential = issueCredential(world.database(), pid, Retire::None);
+    if (const auto roles = world.rolesOfAccount(pid); !roles.empty()) return {account, credential, roles.front()->id()};
 
     auto& role = world.createRole(pid, freeName(world, veteran ? "Veteran" : "Novice"), profession);
     if (veteran) makeVeteran(role);
     finish(role, veteran ? Fixture::Veteran : Fixture::Newcomer);
-    return {account, pid, role.id()};
+    return {account, credential, role.id()};
 }
 
 }  // namespace server

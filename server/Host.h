@@ -6,6 +6,7 @@
 #include "server/Database.h"
 #include "server/Sockets.h"
 #include "server/Tables.h"
+#include "server/Throttle.h"
 
 namespace server {
 
@@ -19,7 +20,7 @@ struct Session {
 struct Host {
     explicit Host(Options settings)
         : options(std::move(settings)),
-          tables(options.pack),
+          tables(options.pack, options.tables),
           sockets(options.address),
           database(options.data),
           generator(options.seed ? *options.seed : std::random_device()()) {}
@@ -30,6 +31,7 @@ struct Host {
     Database database;
     std::mt19937 generator;
     std::map<std::string, Session> sessions;  ///< By pid.
+    Throttle throttle;
 };
 
 }  // namespace server

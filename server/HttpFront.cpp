@@ -1,57 +1,271 @@
 #include "server/HttpFront.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <httplib.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include "server/Sockets.h"
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fstream>
+#include <regex>
+
+#include "server/HttpMessage.h"
 #include "server/Wire.h"
 
 namespace server {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t kLongestBody = 64 * 1024;
-constexpr std::size_t kThreadCount = 4;
+/// Some fault injections hold a reply back for seconds; the others go on meanwhile.
+constexpr std::size_t kWorkerCount = 8;
+/// From the connection to the last byte of the request, and again for reading the whole answer.
+constexpr auto kPatience = std::chrono::seconds(5);
+constexpr std::size_t kMostPerAddress = 32;
+constexpr std::size_t kMostExchanges = 256;
 constexpr auto kUpdatePath = "/update/";
 constexpr auto kUpdateFilesPath = "/update/Resources/";
+constexpr int kNotFound = 404;
+
+bool wouldBlock() {
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
+Descriptor listenOn(const std::string& address) {
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(kHttpPort))};
+    Descriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    const int on = 1;
+    // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
+    setsockopt(listener.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1 ||
+        bind(listener.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::listen(listener.get(), SOMAXCONN) != 0) {
+        throw cannotListen(address, kHttpPort);
+    }
+    return listener;
+}
+
+std::optional<std::string> fileContents(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in && !in.eof()) return std::nullopt;
+    return bytes;
+}
 
 }  // namespace
 
+struct HttpFront::Exchange {
+    enum class Phase { Reading, Working, Writing };
+
+    Descriptor socket;
+    in_addr_t peer;
+    std::uint64_t id;
+    Clock::time_point deadline;
+    Phase phase = Phase::Reading;
+    std::string bytes;  ///< What has come in; then what is still to go out.
+    bool continued = false;
+    bool done = false;
+};
+
 HttpFront::HttpFront(const Options& options, std::function<Response(const Request&)> serve)
-    : http_(std::make_unique<httplib::Server>()) {
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-    // An idle connection would hold a thread, and hold up stopping.
-    http_->set_keep_alive_max_count(1);
-    http_->set_payload_max_length(kLongestBody);
-    http_->set_tcp_nodelay(true);
-    // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
-    http_->set_socket_options([](int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    const auto& updates = options.updates.empty() ? options.pack : options.updates;
-    for (const char* path : {kUpdateFilesPath, kUpdatePath}) http_->set_mount_point(path, updates);
-
-    const auto updateUrl = fmt::format("http://{}:{}{}", options.address, kHttpPort, kUpdatePath);
-    http_->Post(R"(/(\w+)/(\w+))", [=, intercept = options.interceptor](const auto& in, auto& out) {
-        const auto request = decodeRequest(in.matches[1], in.matches[2], in.body);
-        const auto answer = [&] {
-            const bool isResourceList = request.group == "PubServer" && request.action == "GetResource";
-            return isResourceList ? Response{.body = updateUrl} : serve(request);
-        };
-        const auto response = intercept ? intercept(request, answer) : answer();
-        out.status = response.status;
-        out.set_content(response.body, "text/plain; charset=utf-8");
-    });
-
-    if (!http_->bind_to_port(options.address, kHttpPort)) throw cannotListen(options.address, kHttpPort);
-    listener_ = std::thread([this] { http_->listen_after_bind(); });
-    // stop() does nothing to a server that is not running yet.
-    while (!http_->is_running()) std::this_thread::yield();
+    : options_(options),
+      serve_(std::move(serve)),
+      updateUrl_(fmt::format("http://{}:{}{}", options.address, kHttpPort, kUpdatePath)),
+      listener_(listenOn(options.address)),
+      wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    loop_ = std::thread([this] { listen(); });
+    for (std::size_t i = 0; i < kWorkerCount; ++i) workers_.emplace_back([this] { work(); });
 }
 
 HttpFront::~HttpFront() {
-    http_->stop();
-    listener_.join();
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    jobWaiting_.notify_all();
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(wake_.get(), &one, sizeof one);
+    loop_.join();
+    for (auto& worker : workers_) worker.join();
+}
+
+void HttpFront::listen() {
+    for (;;) {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (stopping_) return;
+        }
+        std::vector<pollfd> watched{{listener_.get(), POLLIN, 0}, {wake_.get(), POLLIN, 0}};
+        auto wait = Clock::now() + std::chrono::seconds(1);
+        for (const auto& exchange : exchanges_) {
+            if (exchange.phase == Exchange::Phase::Working) continue;
+            watched.push_back({exchange.socket.get(),
+                               static_cast<short>(exchange.phase == Exchange::Phase::Reading ? POLLIN : POLLOUT), 0});
+            wait = std::min(wait, exchange.deadline);
+        }
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(wait - Clock::now()).count();
+        ::poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(0, milliseconds)));
+
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto drained = ::read(wake_.get(), &count, sizeof count);
+        takeAnswers();
+        accept();
+        const auto now = Clock::now();
+        for (auto& exchange : exchanges_) {
+            if (exchange.phase == Exchange::Phase::Reading) read(exchange);
+            if (exchange.phase == Exchange::Phase::Writing) write(exchange);
+            if (exchange.phase != Exchange::Phase::Working && now >= exchange.deadline) exchange.done = true;
+        }
+        exchanges_.remove_if([](const Exchange& exchange) { return exchange.done; });
+    }
+}
+
+/// A full table, or an address that holds its share, turns the newcomer away at once.
+void HttpFront::accept() {
+    for (;;) {
+        sockaddr_in remote{};
+        socklen_t length = sizeof remote;
+        const int fd =
+            accept4(listener_.get(), reinterpret_cast<sockaddr*>(&remote), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        Descriptor socket(fd);
+        const auto fromThere = std::ranges::count_if(
+            exchanges_, [&](const Exchange& exchange) { return exchange.peer == remote.sin_addr.s_addr; });
+        if (exchanges_.size() >= kMostExchanges || static_cast<std::size_t>(fromThere) >= kMostPerAddress) continue;
+        const int on = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        exchanges_.push_back({std::move(socket), remote.sin_addr.s_addr, ++lastExchange_, Clock::now() + kPatience});
+    }
+}
+
+void HttpFront::read(Exchange& exchange) {
+    std::array<char, 16 * 1024> buffer;
+    bool ended = false;
+    for (;;) {
+        const auto count = recv(exchange.socket.get(), buffer.data(), buffer.size(), 0);
+        if (count < 0 && !wouldBlock()) {
+            exchange.done = true;
+            return;
+        }
+        // A client may close its side once it has sent the request.
+        ended = count == 0;
+        if (count <= 0) break;
+        exchange.bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        if (exchange.bytes.size() > kLongestBody * 2) break;
+    }
+
+    const auto refuse = [&](int status) {
+        exchange.bytes = httpResponse(status, "");
+        exchange.phase = Exchange::Phase::Writing;
+        exchange.deadline = Clock::now() + kPatience;
+    };
+    const auto parsed = parseHead(exchange.bytes);
+    if (!parsed.head) {
+        if (parsed.problem == HeadProblem::TooLong) refuse(431);
+        if (parsed.problem == HeadProblem::Malformed) refuse(400);
+        if (parsed.problem == HeadProblem::Incomplete) exchange.done = ended;
+        return;
+    }
+    const auto& head = *parsed.head;
+    if (head.contentLength > kLongestBody) return refuse(413);
+    if (exchange.bytes.size() < head.size + head.contentLength) {
+        exchange.done = ended;
+        if (head.expectsContinue && !std::exchange(exchange.continued, true)) {
+            // So short that an empty socket takes it whole.
+            send(exchange.socket.get(), kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
+        }
+        return;
+    }
+    exchange.phase = Exchange::Phase::Working;
+    {
+        const std::scoped_lock lock(mutex_);
+        std::array<char, INET_ADDRSTRLEN> address{};
+        const in_addr peer{exchange.peer};
+        inet_ntop(AF_INET, &peer, address.data(), address.size());
+        jobs_.push_back({exchange.id, address.data(), head.method, head.target,
+                         exchange.bytes.substr(head.size, head.contentLength)});
+    }
+    jobWaiting_.notify_one();
+    exchange.bytes.clear();
+}
+
+void HttpFront::write(Exchange& exchange) {
+    while (!exchange.bytes.empty()) {
+        const auto sent = send(exchange.socket.get(), exchange.bytes.data(), exchange.bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (!wouldBlock()) exchange.done = true;
+            return;
+        }
+        exchange.bytes.erase(0, static_cast<std::size_t>(sent));
+    }
+    exchange.done = true;
+}
+
+void HttpFront::takeAnswers() {
+    std::vector<Answer> ready;
+    {
+        const std::scoped_lock lock(mutex_);
+        ready.swap(answers_);
+    }
+    for (auto& answer : ready) {
+        const auto exchange = std::ranges::find(exchanges_, answer.exchange, &Exchange::id);
+        if (exchange == exchanges_.end()) continue;
+        exchange->bytes = std::move(answer.bytes);
+        exchange->phase = Exchange::Phase::Writing;
+        exchange->deadline = Clock::now() + kPatience;
+    }
+}
+
+void HttpFront::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            jobWaiting_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        auto bytes = answer(job);
+        {
+            const std::scoped_lock lock(mutex_);
+            answers_.push_back({job.exchange, std::move(bytes)});
+        }
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(wake_.get(), &one, sizeof one);
+    }
+}
+
+std::string HttpFront::answer(const Job& job) const {
+    static const std::regex kAction(R"(/(\w+)/(\w+))");
+    std::smatch match;
+    if (job.method == "POST" && std::regex_match(job.target, match, kAction)) {
+        auto request = decodeRequest(match[1], match[2], job.body);
+        request.address = job.address;
+        const auto answer = [&] {
+            const bool isResourceList = request.group == "PubServer" && request.action == "GetResource";
+            return isResourceList ? Response{.body = updateUrl_} : serve_(request);
+        };
+        const auto response = options_.interceptor ? options_.interceptor(request, answer) : answer();
+        return httpResponse(response.status, response.body);
+    }
+    if (job.method == "GET") {
+        const auto& updates = options_.updates.empty() ? options_.pack : options_.updates;
+        for (const char* prefix : {kUpdateFilesPath, kUpdatePath}) {
+            const auto path = pathBelow(job.target, prefix);
+            const auto contents = path ? fileContents(updates / *path) : std::nullopt;
+            if (contents) return httpResponse(200, *contents, "application/octet-stream");
+        }
+    }
+    return httpResponse(kNotFound, "");
 }
 
 }  // namespace server

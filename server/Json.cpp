@@ -29,6 +29,30 @@ std::string compactJson(const Json::Value& value) {
     return Json::writeString(builder, value);
 }
 
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        // The length of the sequence, and the least that it may encode: shorter forms are overlong.
+        const auto [length, least] = lead < 0x80   ? std::pair{1, 0U}
+                                     : lead < 0xC2 ? std::pair{0, 0U}
+                                     : lead < 0xE0 ? std::pair{2, 0x80U}
+                                     : lead < 0xF0 ? std::pair{3, 0x800U}
+                                     : lead < 0xF5 ? std::pair{4, 0x10000U}
+                                                   : std::pair{0, 0U};
+        if (length == 0 || text.size() - i < static_cast<std::size_t>(length)) return false;
+        unsigned code = length == 1 ? lead : lead & (0x7FU >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0U) != 0x80U) return false;
+            code = code << 6 | (next & 0x3FU);
+        }
+        const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+        if (code < least || code > 0x10FFFF || isSurrogate) return false;
+        i += length;
+    }
+    return true;
+}
+
 Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members) {
     Json::Value result(Json::objectValue);
     for (const auto& [name, value] : members) result[name] = value;

@@ -13,6 +13,9 @@ namespace server {
 
 std::optional<Json::Value> parseJson(std::string_view text);
 std::string compactJson(const Json::Value& value);
+/// Whether the text is well-formed UTF-8. The writer copies text as it stands, so anything else would spoil the
+/// JSON of every reply that carried it.
+bool isUtf8(std::string_view text);
 
 Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members = {});
 Json::Value array(std::initializer_list<Json::Value> elements = {});

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "server/Accounts.h"
 #include "server/Feature.h"
 #include "server/Fixtures.h"
 #include "server/Host.h"
@@ -51,7 +52,7 @@ public:
     }
 
     void serveSockets() {
-        host.sockets.exchange();
+        host.sockets.exchange(host.options.clock());
         for (auto& connection : host.sockets.connections()) {
             while (const auto frame = connection.reader.next()) receive(connection, *frame);
             if (connection.reader.broken()) connection.closing = true;
@@ -97,16 +98,18 @@ private:
 
     Json::Value answer(const Request& request, const Registry::AccountHandler& handler, Group group) {
         World world(host);
-        AccountCall call{world, host.tables, request.pid, *request.message};
+        const auto pid = accountOfCredential(host.database, request.pid);
+        AccountCall call{world, host.tables, pid, *request.message};
+        call.credential = request.pid;
+        call.address = request.address;
         handler(call);
-        const auto* played =
-            group != Group::Public && host.sessions.contains(request.pid) ? world.roleOfPid(request.pid) : nullptr;
+        const auto* played = group != Group::Public && host.sessions.contains(pid) ? world.roleOfPid(pid) : nullptr;
         world.commit();
 
         auto reply = object({{"ret", static_cast<int>(call.code)}, {"data", call.data}});
         // After a login the session is another role's, or starts from the record just sent.
-        if (played && host.sessions[request.pid].roleId == played->id()) {
-            auto& session = host.sessions[request.pid];
+        if (played && host.sessions[pid].roleId == played->id()) {
+            auto& session = host.sessions[pid];
             auto sync = syncBetween(std::exchange(session.known, played->record()), played->record());
             mergeSync(sync, std::exchange(session.pending, {}));
             if (!sync.empty()) reply["sync"] = std::move(sync);
@@ -127,14 +130,16 @@ private:
         }
     }
 
-    /// A connection's first frame must name an account that has chosen a role. It displaces the account's older one.
-    bool identify(Connection& connection, const Json::Value& pid) {
-        if (!pid.isString() || !host.sessions.contains(pid.asString())) return false;
-        if (auto* older = host.sockets.find(connection.channel, pid.asString())) {
+    /// A connection's first frame must bring the credential of an account that has chosen a role. It displaces the
+    /// account's older one.
+    bool identify(Connection& connection, const Json::Value& credential) {
+        const auto pid = credential.isString() ? accountOfCredential(host.database, credential.asString()) : "";
+        if (pid.empty() || !host.sessions.contains(pid)) return false;
+        if (auto* older = host.sockets.find(connection.channel, pid)) {
             if (connection.channel == Channel::Main) older->send(encodePush(kLogInAgainPush, object()));
             older->closing = true;
         }
-        connection.pid = pid.asString();
+        connection.pid = pid;
         return true;
     }
 

@@ -24,8 +24,9 @@ enum class Channel { Main = 9123, Duel = 9125 };
 struct Request {
     std::string group;                   ///< "PubServer", "MainServer" or "ChatServer".
     std::string action;                  ///< "ShopBuy"
-    std::string pid;                     ///< Empty before the account login.
+    std::string pid;                     ///< The credential a login handed out; empty before the account login.
     std::string body;                    ///< The bytes as they arrived.
+    std::string address;                 ///< The client's IPv4 address, dotted.
     std::optional<Json::Value> message;  ///< Nothing when the body is malformed.
 };
 
@@ -40,6 +41,7 @@ using Interceptor = std::function<Response(const Request& request, const std::fu
 
 struct Options {
     std::filesystem::path pack;
+    std::filesystem::path tables;   ///< The server's own tables, which phones never get; empty means beside the pack.
     std::filesystem::path data;     ///< Empty keeps the database in memory.
     std::filesystem::path updates;  ///< The hot update's files and their "version"; empty means the pack.
     std::string address = "127.0.0.1";
@@ -52,7 +54,7 @@ struct Options {
 /// Whom a fixture was installed for.
 struct Player {
     std::string account;
-    std::string pid;
+    std::string pid;  ///< A credential, to be sent as a logged-in client sends its pid.
     int roleId = 0;
 };
 
@@ -73,7 +75,7 @@ public:
     /// Runs `change` as one transaction. What it does to a role reaches the client with the role's next reply.
     void edit(const std::function<void(World&)>& change);
 
-    /// Closes the connections of one account, or of everybody when `pid` is empty.
+    /// Closes the connections of one account (its public pid), or of everybody when `pid` is empty.
     void disconnect(Channel channel, const std::string& pid = {});
 
 private:

@@ -1,10 +1,12 @@
 #include "server/Sockets.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/tcp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -16,6 +18,12 @@ constexpr int kOn = 1;
 constexpr std::size_t kMostUnsent = 1 << 20;
 /// Keeps one talkative peer from holding up the others.
 constexpr int kReadsPerExchange = 16;
+/// A client says hello as soon as it connects; a connection that does not is closed after this long.
+constexpr std::int64_t kSecondsToHello = 5;
+/// Room for the two sockets of several devices behind one address.
+constexpr std::size_t kMostPerAddress = 16;
+/// Well below the descriptors that a process may have, which the HTTP front and the database share.
+constexpr std::size_t kMostConnections = 512;
 
 bool wouldBlock() {
     return errno == EAGAIN || errno == EINTR;
@@ -74,16 +82,40 @@ Sockets::Sockets(const std::string& address) {
     }
 }
 
-void Sockets::exchange() {
-    for (const auto& [channel, listener] : listeners_) {
-        for (int fd = 0; (fd = accept4(listener.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
-            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
-            connections_.push_back({Descriptor(fd), channel});
-        }
-    }
+void Sockets::exchange(std::int64_t now) {
+    if (!spare_) spare_.emplace(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    for (const auto& [channel, listener] : listeners_) accept(channel, listener, now);
     for (auto& connection : connections_) {
+        if (connection.pid.empty() && now - connection.openedAt >= kSecondsToHello) connection.closing = true;
+        if (connection.closing) continue;
         connection.send({});
         receive(connection);
+    }
+}
+
+/// A full table, or an address that holds its share, turns the newcomer away at once.
+void Sockets::accept(Channel channel, const Descriptor& listener, std::int64_t now) {
+    for (;;) {
+        sockaddr_in remote{};
+        socklen_t length = sizeof remote;
+        const int fd =
+            accept4(listener.get(), reinterpret_cast<sockaddr*>(&remote), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if ((errno == EMFILE || errno == ENFILE) && spare_ && spare_->get() >= 0) {
+                spare_.reset();
+                Descriptor refused(::accept(listener.get(), nullptr, nullptr));
+                spare_.emplace(open("/dev/null", O_RDONLY | O_CLOEXEC));
+                continue;
+            }
+            return;
+        }
+        Descriptor socket(fd);
+        const auto fromThere = std::ranges::count_if(connections_, [&](const Connection& connection) {
+            return connection.peer == remote.sin_addr.s_addr && !connection.closing;
+        });
+        if (connections_.size() >= kMostConnections || static_cast<std::size_t>(fromThere) >= kMostPerAddress) continue;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
+        connections_.push_back({std::move(socket), channel, remote.sin_addr.s_addr, now});
     }
 }
 

@@ -1,10 +1,12 @@
 // The two listening sockets and their connections, all non-blocking.
 #pragma once
 
+#include <netinet/in.h>
 #include <poll.h>
 
 #include <list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -27,7 +29,9 @@ private:
 struct Connection {
     Descriptor socket;
     Channel channel;
-    std::string pid;  ///< Empty until the first frame has named an account.
+    in_addr_t peer;         ///< The remote IPv4 address.
+    std::int64_t openedAt;  ///< Epoch seconds.
+    std::string pid;        ///< Empty until the first frame has named an account.
     FrameReader reader;
     std::string unsent;
     bool closing = false;
@@ -41,8 +45,8 @@ public:
     /// Throws std::runtime_error when a port cannot be had.
     explicit Sockets(const std::string& address);
 
-    /// Accepts, reads and sends until nothing more can be done without waiting.
-    void exchange();
+    /// Accepts, reads and sends until nothing more can be done without waiting. `now` is in epoch seconds.
+    void exchange(std::int64_t now);
     /// Closes the connections marked `closing` and says whose they were.
     std::vector<std::pair<Channel, std::string>> reap();
 
@@ -52,8 +56,13 @@ public:
     std::vector<pollfd> watchList() const;
 
 private:
+    void accept(Channel channel, const Descriptor& listener, std::int64_t now);
+
     std::map<Channel, Descriptor> listeners_;
     std::list<Connection> connections_;
+    /// Given up for a moment when the process runs out of descriptors, so that a waiting peer can be accepted and
+    /// turned away: left waiting, it would keep the listener readable and the poll loop busy.
+    std::optional<Descriptor> spare_;
 };
 
 /// The line for a user whose port is taken or whose address is not this machine's.

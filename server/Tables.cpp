@@ -10,17 +10,28 @@
 
 namespace server {
 
-Tables::Tables(std::filesystem::path pack) : pack_(std::move(pack)) {
-    if (!std::filesystem::exists(pack_ / "desc/serverRules.json")) {
+namespace {
+
+constexpr std::string_view kOwnPrefix = "server";
+
+}  // namespace
+
+Tables::Tables(std::filesystem::path pack, std::filesystem::path own)
+    : pack_(std::move(pack)), own_(own.empty() ? (pack_ / ".." / "server-tables").lexically_normal() : std::move(own)) {
+    if (!std::filesystem::exists(pack_ / "desc/configuration.json")) {
         throw std::runtime_error(
             fmt::format("no pack in {}; build it with ./run or name one with --pack", pack_.string()));
+    }
+    if (!std::filesystem::exists(own_ / "serverRules.json")) {
+        throw std::runtime_error(
+            fmt::format("no server tables in {}; build them with ./run or name them with --tables", own_.string()));
     }
 }
 
 const Json::Value& Tables::rows(const std::string& table) {
     if (const auto known = tables_.find(table); known != tables_.end()) return known->second;
 
-    const auto file = pack_ / "desc" / (table + ".json");
+    const auto file = table.starts_with(kOwnPrefix) ? own_ / (table + ".json") : pack_ / "desc" / (table + ".json");
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     auto root = parseJson(text.str());

@@ -1,4 +1,4 @@
-// The pack's tables, read on first use and kept as JSON rows.
+// The pack's tables and the server's own, read on first use and kept as JSON rows.
 #pragma once
 
 #include <json/value.h>
@@ -10,11 +10,13 @@
 
 namespace server {
 
-/// A table is named by its file: "quest" is desc/quest.json. Those that only the server reads begin with "server".
+/// A table is named by its file: "quest" is desc/quest.json in the pack. Those that only the server reads begin with
+/// "server" and are kept apart, for phones must not have them: "serverRules" is serverRules.json among the server's.
 class Tables {
 public:
-    /// Throws std::runtime_error when `pack` holds no tables.
-    explicit Tables(std::filesystem::path pack);
+    /// Throws std::runtime_error when `pack` holds no tables or `own`, the server's folder, holds none of its own.
+    /// An empty `own` means server-tables/ beside the pack, where the packer puts them.
+    explicit Tables(std::filesystem::path pack, std::filesystem::path own = {});
 
     /// Every row, in file order.
     const Json::Value& rows(const std::string& table);
@@ -42,6 +44,7 @@ private:
     const Json::Value& setting(const std::string& table, const char* key);
 
     std::filesystem::path pack_;
+    std::filesystem::path own_;
     std::map<std::string, Json::Value> tables_;
     /// (table, column) -> key as text -> rows.
     std::map<std::pair<std::string, std::string>, std::map<std::string, std::vector<const Json::Value*>>> indexes_;

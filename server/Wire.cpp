@@ -133,4 +133,19 @@ std::optional<int> cityPacketRole(std::string_view text) {
     return static_cast<int>(wordAt(bytes, 1));
 }
 
+std::optional<std::string> restampCityPacket(std::string_view text, const std::string& pid, const std::string& name) {
+    constexpr std::size_t kTextsStart = 5;
+    const auto bytes = decodeBase64(text, kCityAlphabet);
+    if (!cityPacketRole(text) || pid.size() > UINT8_MAX || name.size() > UINT8_MAX) return std::nullopt;
+    auto end = kTextsStart;
+    for (int texts = 0; texts < 2; ++texts) {
+        if (end >= bytes.size()) return std::nullopt;
+        end += 1 + static_cast<unsigned char>(bytes[end]);
+    }
+    if (end > bytes.size()) return std::nullopt;
+    std::string restamped = bytes.substr(0, kTextsStart);
+    for (const auto& own : {pid, name}) restamped += static_cast<char>(own.size()) + own;
+    return encodeBase64(restamped + bytes.substr(end), kCityAlphabet);
+}
+
 }  // namespace server

@@ -61,5 +61,8 @@ struct CityPacket {
 std::string encodeCityPacket(const CityPacket& packet);
 /// The role a packet speaks for; nothing when the text is not a city packet.
 std::optional<int> cityPacketRole(std::string_view text);
+/// The packet with the pid and the name that it carries replaced, so that it speaks for its sender whatever the
+/// sender wrote; nothing when it is not a whole city packet.
+std::optional<std::string> restampCityPacket(std::string_view text, const std::string& pid, const std::string& name);
 
 }  // namespace server

@@ -40,6 +40,33 @@ Database& World::database() {
     return host_.database;
 }
 
+namespace {
+
+struct AttemptRules {
+    const char* most;
+    const char* seconds;
+};
+
+const std::map<Attempt, AttemptRules> kAttemptRules{
+    {Attempt::Creation, {"creationsAtOnce", "secondsPerCreation"}},
+    {Attempt::WrongPassword, {"wrongPasswordsAtOnce", "secondsPerWrongPassword"}}};
+
+Throttle::Allowance allowanceOf(Tables& tables, Attempt kind) {
+    const auto& rules = kAttemptRules.at(kind);
+    return {tables.rule(rules.most), tables.rule(rules.seconds)};
+}
+
+}  // namespace
+
+void World::requireAttemptLeft(Attempt kind, const std::string& address) {
+    const auto& rules = kAttemptRules.at(kind);
+    require(host_.throttle.allows(rules.most, address, now_, allowanceOf(tables(), kind)), Code::TooManyTries);
+}
+
+void World::countAttempt(Attempt kind, const std::string& address) {
+    host_.throttle.spend(kAttemptRules.at(kind).most, address, now_, allowanceOf(tables(), kind));
+}
+
 int World::random(int low, int high) {
     return std::uniform_int_distribution(low, std::max(low, high))(host_.generator);
 }
@@ -76,8 +103,11 @@ std::vector<Role*> World::rolesOfAccount(const std::string& pid) {
 }
 
 std::vector<Role*> World::scriptedRoles() {
-    return load(
-        database().run("SELECT id FROM roles WHERE instr(pid, ?) = 1 ORDER BY id", {std::string(kScriptedPidPrefix)}));
+    // A range, so that the index on pids serves it.
+    std::string after(kScriptedPidPrefix);
+    ++after.back();
+    return load(database().run("SELECT id FROM roles WHERE pid >= ? AND pid < ? ORDER BY id",
+                               {std::string(kScriptedPidPrefix), after}));
 }
 
 std::vector<Role*> World::playedRoles() {
@@ -157,6 +187,7 @@ void World::commit() {
     }
     for (const auto& [id, role] : roles_) {
         if (role->state_ == role->saved_) continue;
+        features().onSaved(*role);
         database().run("UPDATE roles SET state = ? WHERE id = ?", {compactJson(role->state_), id});
     }
     for (const auto& [name, document] : documents_) {

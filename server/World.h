@@ -12,6 +12,9 @@ namespace server {
 struct Host;
 class Database;
 
+/// What one address may try only so often.
+enum class Attempt { Creation, WrongPassword };
+
 /// Nothing done through a World is saved, synced or pushed unless commit() is reached.
 class World {
 public:
@@ -23,6 +26,11 @@ public:
     Tables& tables();
     const Options& options() const;
     Database& database();
+    /// Refuses with Code::TooManyTries when `address` has no attempt of this kind left; the server's own requests,
+    /// which have no address, always have.
+    void requireAttemptLeft(Attempt kind, const std::string& address);
+    /// Counts one against `address`, whether or not the request goes on to be refused.
+    void countAttempt(Attempt kind, const std::string& address);
 
     /// Epoch seconds; the same throughout the transaction.
     int now() const { return now_; }

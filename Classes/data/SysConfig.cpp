@@ -3,6 +3,7 @@
 #include "core/net/NetworkManager.h"
 #include "data/NameTable.h"
 #include "data/Table.h"
+#include "engine/shell/Runtime.h"
 
 namespace kx {
 namespace {
@@ -21,7 +22,10 @@ void percentage(const Json::Value& value) {
 
 void readMainServer(const Json::Value& value) {
     SysConfig::pubServer = JsonUtil::asString(value);
-    NetworkManager::getInstance().setBaseUrl(ServerGroup::Public, SysConfig::pubServer);
+    // A pack that names no public server uses the one the game was told to ask for the resource list, which is a
+    // public server itself; so one option moves the whole game to another server.
+    const std::string& base = SysConfig::pubServer.empty() ? Runtime::options().resourceUrl : SysConfig::pubServer;
+    NetworkManager::getInstance().setBaseUrl(ServerGroup::Public, base);
 }
 
 void readFirstAreaSkill(const Json::Value& value) {

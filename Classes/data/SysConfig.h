@@ -14,7 +14,7 @@ struct SysConfig {
     static const std::string defaulFont;
     static inline int loadingNumber = 1;  ///< The loading scene's current picture; not from the file.
 
-    static std::string pubServer;  ///< "mainServer": the public server's base URL.
+    static std::string pubServer;  ///< "mainServer": the public server's base URL; empty for the resource server.
 
     // Battle.
     static inline float gravity = 0;

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 #include <tinyxml2.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "core/util/StringUtil.h"
+#include "engine/base/Decimal.h"
 #include "engine/base/Log.h"
 #include "engine/base/StringMap.h"
 #include "engine/io/Files.h"
@@ -74,7 +74,7 @@ double wholePart(double value) {
 double shortestDecimal(float value) {
     const std::string digits = fmt::format("{}", value);
     double decimal = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), decimal);
+    decimalFromChars(digits.data(), digits.data() + digits.size(), decimal);
     return decimal;
 }
 

@@ -6,10 +6,10 @@
 #include <condition_variable>
 #include <deque>
 #include <limits>
-#include <thread>
 
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Singleton.h"
+#include "engine/base/StoppableThread.h"
 
 namespace kx {
 namespace {
@@ -25,12 +25,12 @@ size_t appendToBody(char* bytes, size_t, size_t count, void* target) {
 }
 
 int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+    return static_cast<const StopToken*>(stop)->stopRequested() ? 1 : 0;
 }
 
 /// Each transfer has a connection of its own: on a reused one that has died, libcurl would silently post again, and the
 /// server might charge twice.
-HttpResponse transfer(const HttpRequest& request, std::stop_token stop) {
+HttpResponse transfer(const HttpRequest& request, StopToken stop) {
     HttpResponse response{.tag = request.tag};
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
     CURL* curl = handle.get();
@@ -84,15 +84,24 @@ public:
         jobAdded_.notify_one();
     }
 
+    ~Lane() {
+        thread_.requestStop();
+        // Through the mutex, so that a worker about to wait cannot miss the wake-up.
+        { const std::scoped_lock lock(mutex_); }
+        jobAdded_.notify_all();
+    }
+
 private:
     struct Job {
         std::shared_ptr<Exchange> exchange;
         BackgroundWork work;
     };
 
-    void run(const std::stop_token& stop) {
+    void run(const StopToken& stop) {
         std::unique_lock lock(mutex_);
-        while (jobAdded_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
+        while (true) {
+            jobAdded_.wait(lock, [&] { return !jobs_.empty() || stop.stopRequested(); });
+            if (stop.stopRequested()) return;
             Exchange& exchange = *jobs_.front().exchange;
             lock.unlock();
             exchange.response = transfer(exchange.request, stop);
@@ -103,9 +112,9 @@ private:
     }
 
     std::mutex mutex_;
-    std::condition_variable_any jobAdded_;
+    std::condition_variable jobAdded_;
     std::deque<Job> jobs_;
-    std::jthread thread_{[this](const std::stop_token& stop) { run(stop); }};
+    StoppableThread thread_{[this](const StopToken& stop) { run(stop); }};
 };
 
 HttpClient& HttpClient::instance() {

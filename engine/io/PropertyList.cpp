@@ -2,9 +2,9 @@
 
 #include <tinyxml2.h>
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/base/Decimal.h"
 #include "engine/io/Files.h"
 
 namespace kx::PropertyList {
@@ -47,7 +47,7 @@ size_t readNumbers(const Json::Value& value, std::span<float> numbers) {
     for (const char* next = text.data(); count < numbers.size(); ++count) {
         while (next != end && *next == ' ') ++next;
         float number = 0;
-        const auto parsed = std::from_chars(next, end, number);
+        const auto parsed = decimalFromChars(next, end, number);
         if (parsed.ec != std::errc{} || !std::isfinite(number)) break;
         numbers[count] = number;
         next = parsed.ptr;

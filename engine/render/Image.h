@@ -16,12 +16,13 @@ struct Image {
     int height = 0;
     std::vector<Color> pixels;
 
-    /// Nothing for a missing or corrupt file. Safe on any thread.
-    static std::optional<Image> load(std::string_view file);
     bool savePng(const std::string& path) const;
 
     Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Color& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
+
+/// Starts the picture codecs once, whichever thread comes first.
+void startPictureCodecs();
 
 }  // namespace kx

@@ -4,18 +4,24 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/render/Image.h"
+#include "engine/render/Pixels.h"
 
 namespace kx {
 
-/// Uploaded when it is first drawn, so it can be made without a GL context. One that came from a file drops its
-/// pixels then, and reads the file again after a lost context; any other keeps them.
+/// Uploaded when it is first drawn, so it can be made without a GL context.
 class Texture : public Object {
 public:
-    explicit Texture(Image image, std::string file = {});
+    /// Made in memory: keeps its pixels, at 32 bits, so that regions of it can be written.
+    explicit Texture(Image image);
+    /// From a file: drops its pixels once uploaded, and reads the file again after a lost context.
+    Texture(Pixels pixels, std::string file);
     ~Texture() override;
 
     Size size() const { return size_; }
     const std::string& file() const { return file_; }
+    PixelFormat format() const { return format_; }
+    /// What the GPU holds of it once it is uploaded.
+    size_t bytes() const { return static_cast<size_t>(size_.width) * size_.height * bytesPerPixel(format_); }
     /// Replaces a region of a texture that came from no file.
     void write(int left, int top, const Image& region);
 
@@ -24,11 +30,17 @@ public:
 
     /// How many textures exist, for leak checks.
     static int liveCount();
+    /// What the textures uploaded to the current GL context hold there.
+    static size_t uploadedBytes();
 
 private:
-    Image image_;
+    void upload();
+
+    Image image_;    // Of one made in memory.
+    Pixels pixels_;  // Of one from a file, until it is uploaded.
     std::string file_;
     Size size_;
+    PixelFormat format_ = PixelFormat::Rgba8888;
     unsigned handle_ = 0;
     int context_ = 0;
     int firstStaleRow_ = 0;

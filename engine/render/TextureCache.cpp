@@ -14,23 +14,37 @@ TextureCache& TextureCache::instance() {
 }
 
 Texture* TextureCache::load(std::string_view file) {
-    const auto found = textures_.find(file);
-    return found != textures_.end() ? found->second.get() : keep(file, Image::load(file));
+    if (const auto found = textures_.find(file); found != textures_.end()) return found->second.get();
+    const auto kept = std::ranges::find(kept_, file, &Kept::file);
+    if (kept == kept_.end()) return keep(file, Pixels::load(file));
+    ++timesLoaded_[kept->file];
+    keptBytes_ -= kept->texture->bytes();
+    Ref<Texture>& texture = textures_[std::move(kept->file)];
+    texture = std::move(kept->texture);
+    kept_.erase(kept);
+    return texture;
 }
 
-Texture* TextureCache::keep(std::string_view file, std::optional<Image> image) {
-    if (!image) {
+bool TextureCache::isKnown(std::string_view file) const {
+    return textures_.contains(file) || std::ranges::find(kept_, file, &Kept::file) != kept_.end();
+}
+
+Texture* TextureCache::keep(std::string_view file, std::optional<Pixels> pixels) {
+    if (!pixels) {
         logMissing("picture", file);
         return nullptr;
     }
     Ref<Texture>& texture = textures_[std::string(file)];
-    if (!texture) texture = make<Texture>(std::move(*image), std::string(file));
+    if (!texture) {
+        texture = make<Texture>(std::move(*pixels), std::string(file));
+        ++timesLoaded_[std::string(file)];
+    }
     return texture;
 }
 
 void TextureCache::loadInBackground(std::string file, Callback callback) {
     callbacks_.push_back(std::move(callback));
-    const bool wasCached = textures_.contains(file);
+    const bool wasCached = isKnown(file);
     const std::scoped_lock lock(mutex_);
     requests_.push_back({std::move(file), wasCached});
     if (std::exchange(decoding_, true)) return;
@@ -43,11 +57,11 @@ void TextureCache::decodeRequests() {
         Request request = std::move(requests_.front());
         requests_.pop_front();
         lock.unlock();
-        auto image = request.wasCached ? std::nullopt : Image::load(request.file);
-        Scheduler::instance().post([this, request = std::move(request), image = std::move(image)]() mutable {
+        auto pixels = request.wasCached ? std::nullopt : Pixels::load(request.file);
+        Scheduler::instance().post([this, request = std::move(request), pixels = std::move(pixels)]() mutable {
             const Callback callback = std::move(callbacks_.front());
             callbacks_.pop_front();
-            callback(request.wasCached ? load(request.file) : keep(request.file, std::move(image)));
+            callback(request.wasCached ? load(request.file) : keep(request.file, std::move(pixels)));
         });
         lock.lock();
     }
@@ -61,11 +75,54 @@ void TextureCache::waitForBackgroundLoads() {
 }
 
 void TextureCache::remove(std::string_view file) {
-    if (const auto found = textures_.find(file); found != textures_.end()) textures_.erase(found);
+    const auto found = textures_.find(file);
+    if (found == textures_.end()) return;
+    if (keepings_ == 0) {
+        textures_.erase(found);
+        return;
+    }
+    keptBytes_ += found->second->bytes();
+    kept_.push_front({found->first, std::move(found->second)});
+    textures_.erase(found);
+    trimKept(keptBudget_);
+}
+
+void TextureCache::trimKept(size_t budget) {
+    while (keptBytes_ > budget) {
+        const auto worth = [this](const Kept& kept) {
+            return std::pair{timesLoaded_[kept.file], kept.texture->bytes()};
+        };
+        auto leaving = kept_.begin();
+        for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
+            if (worth(*kept) < worth(*leaving)) leaving = kept;
+        }
+        keptBytes_ -= leaving->texture->bytes();
+        kept_.erase(leaving);
+    }
+}
+
+void TextureCache::forgetRemoved() {
+    trimKept(0);
+}
+
+void TextureCache::setKeptBudget(size_t bytes) {
+    keptBudget_ = bytes;
+    trimKept(keptBudget_);
 }
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::forEach(const std::function<void(const Texture& texture, bool kept)>& visit) const {
+    for (const auto& [file, texture] : textures_) visit(*texture, false);
+    for (const Kept& kept : kept_) visit(*kept.texture, true);
+}
+
+size_t TextureCache::bytes() const {
+    size_t total = keptBytes_;
+    for (const auto& [file, texture] : textures_) total += texture->bytes();
+    return total;
 }
 
 }  // namespace kx

@@ -55,14 +55,20 @@ void Director::frame(float elapsedSeconds, Painting painting) {
         setNotificationNode(nullptr);
         ended_ = true;
     }
+    bool switched = false;
     if (animating_ && !ended_) {
         if (std::exchange(justStarted_, false)) elapsedSeconds = 0;
         if (!paused_) Scheduler::instance().tick(elapsedSeconds);
-        if (nextScene_) switchScene(std::exchange(nextScene_, nullptr));
+        if (nextScene_) {
+            switchScene(std::exchange(nextScene_, nullptr));
+            switched = true;
+        }
         paint(painting);
         ++frameCount_;
     }
     AutoreleasePool::current().drain();
+    // The scene left has now gone, and with it the last use of the pictures that it alone showed.
+    if (switched) purgeCaches();
 }
 
 void Director::paint(Painting painting) {

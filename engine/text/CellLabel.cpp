@@ -1,5 +1,7 @@
 #include "engine/text/CellLabel.h"
 
+#include <algorithm>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -15,7 +17,13 @@ CellLabel* CellLabel::create(std::string text, std::string_view file, Size cell,
 
 void CellLabel::setText(std::string text) {
     text_ = std::move(text);
-    setSize({cell_.width * static_cast<float>(text_.size()), cell_.height});
+    const float advances = static_cast<float>(std::max<size_t>(text_.size(), 1) - 1);
+    setSize({text_.empty() ? 0 : advance_ * advances + cell_.width, cell_.height});
+}
+
+void CellLabel::setAdvance(float advance) {
+    advance_ = advance;
+    setText(std::move(text_));
 }
 
 void CellLabel::draw(Renderer& renderer, const Placement& placement) {
@@ -28,7 +36,7 @@ void CellLabel::draw(Renderer& renderer, const Placement& placement) {
             const Rect region{cell_.at({index % columns, index / columns}), cell_};
             renderer.drawRect(placement.toWorld, {corner, cell_}, {texture_, region, color(), placement.opacity});
         }
-        corner.x += cell_.width;
+        corner.x += advance_;
     }
 }
 

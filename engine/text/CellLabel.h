@@ -15,6 +15,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    /// From one character's left edge to the next one's; the cell's width unless told otherwise.
+    void setAdvance(float advance);
     std::string displayedText() const override { return text_; }
 
 protected:
@@ -24,6 +26,7 @@ private:
     Ref<Texture> texture_;
     Size cell_;
     char first_;
+    float advance_ = cell_.width;
     std::string text_;
 };
 

@@ -31,7 +31,8 @@ void speak(Call& call) {
     const auto& content = call.message["content"];
     require(content.isObject() && content["c"].isInt() && content["m"].isString(), Code::BadRequest);
     const auto& text = content["m"];
-    require(!text.asString().empty() && text.asString().size() <= kLongestLine, Code::BadRequest);
+    require(!text.asString().empty() && text.asString().size() <= kLongestLine && isUtf8(text.asString()),
+            Code::BadRequest);
     if (content["c"].asInt() == kPrivateChannel) return whisper(call, content["pt"], text);
     require(content["c"].asInt() == kWorldChannel, Code::NotAllowed);
     broadcastChat(call.world, lineFrom(call.role, kWorldChannel, text));

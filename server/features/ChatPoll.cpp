@@ -21,7 +21,8 @@ void poll(Call& call) {
 
 void forwardMarquee(Call& call) {
     const auto& content = call.message["content"];
-    require(content.isObject() && content["m"].isString() && content["m"].asString().size() <= kLongestMarquee,
+    require(content.isObject() && content["m"].isString() && content["m"].asString().size() <= kLongestMarquee &&
+                isUtf8(content["m"].asString()),
             Code::BadRequest);
     broadcastChat(call.world, object({{"c", kMarqueeChannel},
                                       {"m", content["m"]},

@@ -79,10 +79,13 @@ std::string strollPacket(const Role& walker, double haunt) {
 
 void relaySteps(Call& call) {
     const int scene = call.number("scene");
-    const auto packet = call.text("info");
-    require(packet.size() <= kLongestPacketText && cityPacketRole(packet) == call.role.id(), Code::BadRequest);
+    const auto sent = call.text("info");
+    require(sent.size() <= kLongestPacketText && cityPacketRole(sent) == call.role.id(), Code::BadRequest);
+    // The client writes its own pid and name in; others are shown the role's, whatever was written.
+    const auto packet = restampCityPacket(sent, call.role.pid(), call.role.name());
+    require(packet.has_value(), Code::BadRequest);
     for (auto* other : call.world.playedRoles()) {
-        if (other != &call.role && sceneOf(*other) == scene) Inbox(*other, "steps").add(object({{"m", packet}}));
+        if (other != &call.role && sceneOf(*other) == scene) Inbox(*other, "steps").add(object({{"m", *packet}}));
     }
     showCity(call.role, scene);
 }

@@ -100,11 +100,7 @@ void add(Call& call) {
     // Someone who is blocked is not told so.
     if (contains(other[key::kBlocked], call.role.id())) return;
     if (!contains(suitors(other), call.role.id())) suitors(other).append(call.role.id());
-    const auto& news = other[key::kNews];
-    const bool isWaiting = std::any_of(news.begin(), news.end(), [&](const Json::Value& entry) {
-        return entry["t"].asInt() == static_cast<int>(NewsKind::FriendRequest) && entry["r"].asInt() == call.role.id();
-    });
-    if (!isWaiting) sendNews(other, NewsKind::FriendRequest, call.role);
+    sendNews(other, NewsKind::FriendRequest, call.role);
 }
 
 void accept(Call& call) {

@@ -10,21 +10,19 @@
 namespace server {
 namespace {
 
-constexpr auto kPoints = "lad";
+constexpr auto kPoints = kLadderPoints;
 constexpr auto kRank = "lr";
 constexpr auto kWinStreak = "dlw";
 constexpr auto kAttemptsLeft = "lac";
 constexpr auto kNextAttemptAt = "lnt";
 constexpr auto kReports = "lar";
-constexpr int kLadderModule = 37;
 constexpr int kLadderMode = 6;
 constexpr int kCandidates = 3;
 
 enum ReportKind { kWon = 1, kLost = 2 };
 
 int rankOf(const Role& role) {
-    const auto isAhead = [&](const Role* other) { return other->number(kPoints) > role.number(kPoints); };
-    return 1 + static_cast<int>(std::ranges::count_if(role.world().allRoles(), isAhead));
+    return 1 + rolesAheadOnLadder(role);
 }
 
 const Json::Value& gradeOf(const Role& role) {
@@ -61,15 +59,9 @@ void match(Call& call) {
     if (call.numberIn("type", 0, 1) == 1) charge(role, kDiamonds, call.tables.config("tiantiChange").asInt());
 
     auto& matched = role.books("ladder")["opponent"];
-    auto others = call.world.allRoles();
-    std::erase_if(others, [&](const Role* other) {
-        return other == &role || other->id() == matched.asInt() ||
-               !(other->isScripted() || other->hasModule(kLadderModule));
-    });
-    require(!others.empty(), Code::NotFound);
-    std::ranges::stable_sort(
-        others, {}, [&](const Role* other) { return std::abs(other->number(kPoints) - role.number(kPoints)); });
-    const Role& opponent = *others[call.world.random(1, std::min<int>(kCandidates, std::ssize(others))) - 1];
+    const auto nearest = ladderNeighbours(role, matched.asInt(), kCandidates);
+    require(!nearest.empty(), Code::NotFound);
+    const Role& opponent = call.world.role(nearest[call.world.random(1, std::ssize(nearest)) - 1]);
     matched = opponent.id();
     call.data["array"] = array({contender(role, Camp::Left), contender(opponent, Camp::Right)});
 }

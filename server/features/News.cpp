@@ -1,13 +1,15 @@
 #include "server/features/News.h"
 
+#include <algorithm>
+
 #include "server/Feature.h"
 
 namespace server {
 namespace {
 
 constexpr int kNewsPush = 2004;
-/// From this length on, the client puts news at the front; both sides must agree on the indexes.
-constexpr unsigned kLongList = 50;
+/// From 50 on, the client would put news at the front; it never gets there.
+constexpr unsigned kMostNews = 50;
 
 void handleNews(Call& call) {
     const int index = call.number("index");
@@ -32,7 +34,13 @@ void sendNews(Role& reader, NewsKind kind, const Role& sender, int subject) {
     news["r"] = sender.id();
     news["m"] = subject;
     Json::Value& list = reader[key::kNews];
-    list.insert(list.size() >= kLongList ? 0 : list.size(), news);
+    // A repeat would only be answered twice. A full list waits for its reader, so that it stays small enough to send
+    // at every login and never reaches the length at which the two sides would have to agree on putting news first.
+    const bool isRepeat = std::any_of(list.begin(), list.end(), [&](const Json::Value& listed) {
+        return listed["t"] == news["t"] && listed["r"] == news["r"] && listed["m"] == news["m"];
+    });
+    if (isRepeat || list.size() >= kMostNews) return;
+    list.append(news);
 
     Json::Value push;
     push["addNews"] = news;

@@ -20,7 +20,7 @@ bool isUsableName(const std::string& name) {
         return byte < ' ' || std::string_view("<>[]{}").find(byte) != std::string_view::npos;
     };
     return name.find_first_not_of(' ') != std::string::npos && name.size() <= kLongestNameBytes &&
-           std::ranges::none_of(name, isMarkup);
+           std::ranges::none_of(name, isMarkup) && isUtf8(name);
 }
 
 void listRoles(AccountCall& call) {
@@ -38,6 +38,8 @@ void createRole(AccountCall& call) {
     const auto name = call.text("name");
     require(isUsableName(name), Code::BadName);
     require(std::ssize(call.world.rolesOfAccount(call.pid)) < call.tables.rule("rolesPerAccount"), Code::TooManyRoles);
+    call.world.requireAttemptLeft(Attempt::Creation, call.address);
+    call.world.countAttempt(Attempt::Creation, call.address);
     call.data["player"] =
         call.world.logIn(call.world.createRole(call.pid, name, call.numberIn("rtp", 1, kProfessionCount)));
 }

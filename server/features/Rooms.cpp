@@ -118,7 +118,11 @@ void enterAnyRoom(Call& call) {
 
 void listNearPlayers(Call& call) {
     auto& list = call.data["array"] = array();
-    for (const Role* other : call.world.allRoles()) {
+    // Nobody else can be online.
+    auto candidates = call.world.scriptedRoles();
+    std::ranges::copy(call.world.playedRoles(), std::back_inserter(candidates));
+    std::ranges::sort(candidates, {}, &Role::id);
+    for (const Role* other : candidates) {
         if (other == &call.role || !other->isOnline() || other->number(key::kCity) != call.role.number(key::kCity))
             continue;
         auto& entry = list.append(describe(*other));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/Database.h"
 #include "server/Feature.h"
 
 namespace server {
@@ -14,24 +15,44 @@ Json::Value& fight(Role& role) {
     return role.books("versus");
 }
 
-/// A board of every role, by one member of their entries.
-Registry::Handler boardBy(const char* member) {
-    return [member](Call& call) {
-        std::vector<Json::Value> entries;
-        for (const Role* role : call.world.allRoles()) entries.push_back(boardEntry(*role));
-        std::ranges::stable_sort(entries, std::greater{}, [=](const auto& entry) { return entry[member].asInt(); });
-        auto board = array();
-        for (const auto& entry : entries) board.append(entry);
-        answerWithPage(call, board, 0);
+/// The most entries of a board that one request gets.
+constexpr int kLongestPage = 100;
+
+/// The boards' index has one row a role, written whenever the role is saved, so that a board reads one page of it
+/// and not every role.
+void saveStanding(Role& role) {
+    const bool onLadder = role.isScripted() || role.hasModule(kLadderModule);
+    role.world().database().run("REPLACE INTO standings VALUES (?, ?, ?, ?, ?, ?)",
+                                {role.id(), role.level(), role.number(key::kFightValue), role.number(kLadderPoints),
+                                 onLadder ? 1 : 0, compactJson(boardEntry(role))});
+}
+
+/// A database from before the index lacks its rows.
+Database& standings(World& world) {
+    auto& database = world.database();
+    if (database.run("SELECT (SELECT count(*) FROM roles) = (SELECT count(*) FROM standings)")[0][0] != "1") {
+        for (auto* role : world.allRoles()) saveStanding(*role);
+    }
+    return database;
+}
+
+/// A board of every role, by one member of their entries; ties go to the older role.
+Registry::Handler board(const char* query) {
+    return [query](Call& call) {
+        const int start = std::max(0, call.number("start"));
+        const int length = std::clamp(call.number("end") - start + 1, 0, kLongestPage);
+        auto& page = call.data["array"] = array();
+        for (const auto& row : standings(call.world).run(query, {length, start})) page.append(*parseJson(row[0]));
     };
 }
 
 void join(Registry& registry) {
     registry.sharedAction("ArenaAccount", [](Call& call) { return fight(call.role)["kind"].asInt(); });
     registry.branch("ArenaAccount", kSettled, [](Call& call) { call.data = fight(call.role)["result"]; });
-    registry.action("GetLevelList", boardBy("l"));
-    registry.action("GetSwordList", boardBy("s"));
-    registry.action("GetLadderList", boardBy("lad"));
+    registry.action("GetLevelList", board("SELECT entry FROM standings ORDER BY level DESC, id LIMIT ? OFFSET ?"));
+    registry.action("GetSwordList", board("SELECT entry FROM standings ORDER BY fight DESC, id LIMIT ? OFFSET ?"));
+    registry.action("GetLadderList", board("SELECT entry FROM standings ORDER BY ladder DESC, id LIMIT ? OFFSET ?"));
+    registry.onSaved += saveStanding;
 }
 
 const Feature kVersus{"versus", join};
@@ -63,7 +84,26 @@ Json::Value boardEntry(const Role& role) {
                    {"t", role.profession()},
                    {"f", std::max(0, role.number(key::kFashion))},
                    {"s", role.number(key::kFightValue)},
-                   {"lad", role.number("lad")}});
+                   {kLadderPoints, role.number(kLadderPoints)}});
+}
+
+int rolesAheadOnLadder(const Role& role) {
+    // Its own row may still hold the points it had before this request.
+    const auto rows = standings(role.world())
+                          .run("SELECT count(*) FROM standings WHERE ladder > ? AND id != ?",
+                               {role.number(kLadderPoints), role.id()});
+    return std::stoi(rows[0][0]);
+}
+
+std::vector<int> ladderNeighbours(const Role& role, int excluded, int count) {
+    std::vector<int> ids;
+    for (const auto& row : standings(role.world())
+                               .run("SELECT id FROM standings WHERE ladder_open AND id != ? AND id != ? "
+                                    "ORDER BY abs(ladder - ?), id LIMIT ?",
+                                    {role.id(), excluded, role.number(kLadderPoints), count})) {
+        ids.push_back(std::stoi(row[0]));
+    }
+    return ids;
 }
 
 void answerWithPage(Call& call, const Json::Value& entries, int firstPlace) {

@@ -6,6 +6,8 @@
 namespace server {
 
 enum VersusKind { kArenaFight = 1, kLadderFight = 2 };
+constexpr int kLadderModule = 37;
+constexpr auto kLadderPoints = "lad";
 
 void beginVersus(Role& role, VersusKind kind, const Role& opponent);
 /// The opponent that the result names; refuses any other than the one who was fought.
@@ -19,5 +21,11 @@ void addToHistory(Json::Value& history, const Json::Value& line);
 Json::Value boardEntry(const Role& role);
 /// Answers with the entries from "start" to "end" of a board whose best place has the number `firstPlace`.
 void answerWithPage(Call& call, const Json::Value& entries, int firstPlace);
+
+/// How many roles have more ladder points than `role`, by the boards' index.
+int rolesAheadOnLadder(const Role& role);
+/// The ids of the `count` roles on the ladder whose points are nearest the role's, nearest first, leaving out the
+/// role and `excluded`.
+std::vector<int> ladderNeighbours(const Role& role, int excluded, int count);
 
 }  // namespace server

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
 
     CLI::App app{"The Kelvoraxe development server: HTTP on port 8282, sockets on 9123 and 9125."};
     app.add_option("--pack", options.pack, "The pack whose tables set the rules")->type_name("DIR");
+    app.add_option("--tables", options.tables, "The server's own tables (server-tables/ beside the pack)")
+        ->type_name("DIR");
     app.add_option("--data", options.data, "Where the database is kept")->type_name("DIR");
     app.add_option("--updates", options.updates, "Serve the hot update from here, not from the pack")->type_name("DIR");
     app.add_option("--address", options.address, "The IPv4 address to listen on (127.0.0.1)")->type_name("IP");

@@ -66,6 +66,18 @@ TEST(Sheet, GivesBackEveryFrameExactly) {
     EXPECT_FALSE(tryPackSheet("s", frames, 64));
 }
 
+TEST(Sheet, LeavesNoRaggedRow) {
+    // Three rows of three would leave a third of the last row empty; two rows of four leave nothing.
+    std::vector<Frame> frames;
+    for (int i = 0; i < 8; ++i) {
+        Image square(100, 100);
+        std::ranges::fill(square.pixels, Pixel{static_cast<uint8_t>(i), 0, 0, 255});
+        frames.emplace_back(std::to_string(i), square);
+    }
+    const Image sheet = decode(packSheet("s", frames, {}).at("s.png"));
+    EXPECT_LE(sheet.width * sheet.height, 8 * 102 * 102) << sheet.width << "x" << sheet.height;
+}
+
 TEST_F(Art, FeaturesShareASheetWithLayersStatesAndStraightAlpha) {
     write("a/a.manifest", "sheet ui/all\nx 20x10 fill #ff0000 opacity=0.5 states=_h\n  4 fill #0000ff at=8,-3");
     write("b/b.manifest", "sheet ui/all.plist\ny 3 fill white");

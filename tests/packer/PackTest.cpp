@@ -48,6 +48,21 @@ TEST_F(Pack, JoinsTablesOfAllFeatures) {
     EXPECT_EQ(json("desc/levels.json").size(), 2u);
 }
 
+TEST_F(Pack, KeepsTheServersTablesOutOfThePack) {
+    write("a/tables/serverGiftCodes.json", R"([{"code": "SECRET"}])");
+    write("b/tables/serverGiftCodes.json", R"([{"code": "OTHER"}])");
+    write("a/tables/item.json", R"([{"id": 1}])");
+    const auto server = root_ / "server-tables";
+    buildPack(content_, pack_, {}, server);
+    EXPECT_EQ(JsonFile(server / "serverGiftCodes.json").root().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(pack_ / "desc/item.json"));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(pack_)) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_THAT(readFile(file.path()), testing::Not(testing::HasSubstr("SECRET"))) << file.path();
+    }
+    EXPECT_EQ(serverTablesBeside(pack_ / ""), server);
+}
+
 TEST_F(Pack, AMistakeNamesItsFileAndLine) {
     const struct {
         const char *file, *text, *reason;
@@ -100,6 +115,26 @@ TEST_F(Pack, RemakesOnlyWhatChangedAndDeletesTheRest) {
     EXPECT_EQ(json("version")["size"]["p/other.png"].asUInt(), fs::file_size(pack_ / "p/other.png"));
     EXPECT_FALSE(fs::exists(pack_ / "gone"));
     EXPECT_FALSE(json("version")["data"].isMember("gone/x.png"));
+}
+
+/// The version record lists every file's hash, so a byte that changed by chance would offer it to every player again.
+TEST_F(Pack, TheSameContentGivesTheSameBytes) {
+    write("a/own.svg", R"(<svg width="64" height="64"><draw style="icon" glyph="pea"/></svg>)");
+    write("a/a.kit.svg", R"(<kit><glyph name="pea" color="green"><circle r="9"/></glyph></kit>)");
+    write("a/files/in/word.txt", "hello");
+    write("a/a.manifest", "folder p\nuses own.svg\narchive in/\nsound ding\n  sine A4 C5\nmusic tune\n  bell A4 . C5");
+    build();
+    const fs::path again = root_ / "again";
+    buildPack(content_, again);
+
+    size_t files = 0;
+    for (const auto& file : fs::recursive_directory_iterator(pack_)) {
+        if (!file.is_regular_file()) continue;
+        ++files;
+        const fs::path path = fs::relative(file.path(), pack_);
+        EXPECT_EQ(readFile(file.path()), readFile(again / path)) << path;
+    }
+    EXPECT_GE(files, 5u);
 }
 
 TEST_F(Pack, LeavesAFolderThatIsNoPackAlone) {

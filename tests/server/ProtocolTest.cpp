@@ -21,7 +21,9 @@ TEST_F(Protocol, ResourceListLeadsToThePacksFilesAndNoOthers) {
               "http://" + address + ":8282/update/");
     EXPECT_EQ(http("GET", "/update/version").body, contentsOf(KELVORAXE_PACK_DIR "/version"));
     EXPECT_EQ(http("GET", "/update/Resources/desc/area.json").body, contentsOf(KELVORAXE_PACK_DIR "/desc/area.json"));
-    for (const char* path : {"/update/Resources/../CMakeCache.txt", "/update/%2e%2e/CMakeCache.txt"}) {
+    for (const char* path :
+         {"/update/Resources/../CMakeCache.txt", "/update/%2e%2e/CMakeCache.txt", "/update/desc/serverGiftCodes.json",
+          "/update/Resources/desc/serverRules.json", "/update/../server-tables/serverGiftCodes.json"}) {
         EXPECT_EQ(http("GET", path).status, 404) << path;
     }
 }
@@ -65,7 +67,7 @@ TEST_F(Protocol, ANewPlayerGetsFromTheSdkLoginToARole) {
     EXPECT_EQ(post(player, "GetRoleInfo").data["players"][0]["n"], "Ann");
 
     const auto again = post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'ann'}}")).data;
-    EXPECT_EQ(again["pid"], player.pid);
+    EXPECT_EQ(post({.pid = again["pid"].asString()}, "GetRoleInfo").data["players"][0]["n"], "Ann");
     EXPECT_EQ(again["lastPlat"], servers[1]["sid"]);
     EXPECT_EQ(post(play("newcomer"), "LoginChoose", object({{"rid", hero["r"]}})).code, 1002);
 }
@@ -107,6 +109,7 @@ TEST_F(Protocol, AServerThatCannotStartSaysWhy) {
     failsWith({.pack = KELVORAXE_PACK_DIR, .address = address}, "cannot listen on");
     failsWith({.pack = KELVORAXE_PACK_DIR, .address = "localhost"}, "dotted");
     failsWith({.pack = "/nowhere"}, "--pack");
+    failsWith({.pack = KELVORAXE_PACK_DIR, .tables = "/nowhere"}, "--tables");
 }
 
 TEST_F(Protocol, AHelloSplitAtEveryByteOpensTheSocketForPushes) {

@@ -23,7 +23,12 @@ Json::Value json(std::string text) {
     return parseJson(text).value();
 }
 
-Peer::Peer(const std::string& address, int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+Peer::Peer(const std::string& address, int port, const std::string& from) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (!from.empty()) {
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        EXPECT_EQ(bind(socket_.get(), reinterpret_cast<sockaddr*>(&local), sizeof local), 0) << from;
+    }
     sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, address.c_str(), &remote.sin_addr);
     const timeval patience{.tv_sec = 30};

@@ -31,7 +31,8 @@ struct Reply {
 /// A blocking TCP connection.
 class Peer {
 public:
-    Peer(const std::string& address, int port);
+    /// From `from`, a loopback address of the caller's choice, when it is given.
+    Peer(const std::string& address, int port, const std::string& from = {});
 
     void send(std::string_view bytes);
     /// Fewer than `count` bytes when the server has closed.

@@ -24,7 +24,7 @@ constexpr void (*kPainters[])(const Content&, const Kit&, Plan&) = {planPictures
 }  // namespace
 
 size_t buildPack(const std::filesystem::path& contentRoot, const std::filesystem::path& packRoot,
-                 const std::string& edition) {
+                 const std::string& edition, const std::filesystem::path& serverTables) {
     const Content content(contentRoot);
     const Kit kit(content);
     Plan plan;
@@ -37,7 +37,18 @@ size_t buildPack(const std::filesystem::path& contentRoot, const std::filesystem
     planRelease(content, pack, release);
     jobsRun += pack.build(release);
     pack.finish();
+
+    if (serverTables.empty()) return jobsRun;
+    Plan serverPlan;
+    planServerTables(content, serverPlan);
+    PackFolder server(serverTables, edition);
+    jobsRun += server.build(serverPlan);
+    server.finish();
     return jobsRun;
+}
+
+std::filesystem::path serverTablesBeside(const std::filesystem::path& pack) {
+    return (pack / ".." / "server-tables").lexically_normal();
 }
 
 }  // namespace packer

@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     std::string pack = "build/pack";
     app.add_option("--content", content, "The folder of sources")->capture_default_str();
     app.add_option("--pack", pack, "The folder to bring up to date")->capture_default_str();
+    std::string serverTables;
+    app.add_option("--server-tables", serverTables,
+                   "Where the development server's own tables go (server-tables/ beside the pack)");
     std::string feature;
     app.add_option("--contact-sheet", feature,
                    "Only draw this feature's pictures (or \"glyphs\") into contact/, beside the pack");
@@ -24,7 +27,9 @@ int main(int argc, char** argv) {
             return 0;
         }
         const std::string edition = packer::fingerprint(packer::readFile("/proc/self/exe"));
-        const size_t jobs = packer::buildPack(content, pack, edition);
+        const size_t jobs = packer::buildPack(
+            content, pack, edition,
+            serverTables.empty() ? packer::serverTablesBeside(pack) : std::filesystem::path(serverTables));
         if (jobs > 0) fmt::print("{}: {} made\n", pack, jobs);
         return 0;
     } catch (const std::exception& mistake) {

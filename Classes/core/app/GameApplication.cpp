@@ -5,6 +5,7 @@
 #include "core/app/PlayVideo.h"
 #include "core/app/SceneManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/shell/Application.h"
@@ -12,6 +13,10 @@
 
 namespace kx {
 namespace {
+
+/// Sheets that a battle or the city no longer shows stay up to this size: enough for the hero's battle sheet, which
+/// every battle shows again.
+constexpr size_t kKeptSheetBytes = size_t{24} << 20;
 
 /// The ornament that fills the bars above and below the picture in a narrow window.
 Node* createEdgeNode() {
@@ -37,6 +42,7 @@ public:
         director.setFrameInterval(1.0f / 60);
         if (applyDesignResolution()) director.setEdgeNode(createEdgeNode());
         applyTheme();
+        TextureCache::instance().setKeptBudget(kKeptSheetBytes);
         SceneManager::initialize();
         PlatformSDK::init();
     }

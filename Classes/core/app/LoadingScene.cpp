@@ -5,9 +5,16 @@
 #include "data/SysConfig.h"
 #include "data/TextManager.h"
 #include "engine/base/VisualRandom.h"
+#include "engine/ui/ImageView.h"
 #include "ui/kit/UITools.h"
 
 namespace kx {
+
+namespace {
+
+constexpr const char* kPictureView = "ImageView_51443";
+
+}  // namespace
 
 bool LoadingScene::init() {
     layout_ = addChild(UITools::loadLayout("GameProgressLayer.json"));
@@ -25,7 +32,7 @@ void LoadingScene::gotoLoading(Object* target, std::function<float()> progress, 
     showPercent(0);
     if (!layout_) return;
     SysConfig::loadingNumber = VisualRandom::below(kPictureCount) + 1;
-    layout_->setPicture("ImageView_51443", fmt::format("pics/loading/loading_{}.png", SysConfig::loadingNumber));
+    layout_->setPicture(kPictureView, fmt::format("pics/loading/loading_{}.png", SysConfig::loadingNumber));
     layout_->setText("lbDesc", tr(fmt::format("loading.loading_{}", VisualRandom::below(kTipCount) + 1)));
 }
 
@@ -39,6 +46,11 @@ void LoadingScene::update(float) {
     progress_ = nullptr;
     const Ref<Object> target = std::exchange(target_, nullptr);
     std::exchange(finish_, nullptr)();
+}
+
+void LoadingScene::onExit() {
+    Scene::onExit();
+    if (auto* picture = layout_ ? layout_->find<ui::ImageView>(kPictureView) : nullptr) picture->setFrame(nullptr);
 }
 
 void LoadingScene::showPercent(int percent) {

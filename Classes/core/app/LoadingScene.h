@@ -19,6 +19,8 @@ public:
     void gotoLoading(Object* target, std::function<float()> progress, std::function<void()> finish);
 
     void update(float elapsedSeconds) override;
+    /// Lets go of the full-screen picture: the scene stays for the next load, which picks another.
+    void onExit() override;
 
 private:
     void showPercent(int percent);

@@ -14,7 +14,7 @@ size_t receive(char* bytes, size_t size, size_t count, void* sink) {
 }
 
 int isStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+    return static_cast<const StopToken*>(stop)->stopRequested() ? 1 : 0;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ Downloader::Downloader() : handle_(curl_easy_init(), &curl_easy_cleanup) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 }
 
-Downloader::Result Downloader::fetch(const std::string& url, Sink sink, std::stop_token stop, DownloadLimits limits) {
+Downloader::Result Downloader::fetch(const std::string& url, Sink sink, StopToken stop, DownloadLimits limits) {
     CURL* curl = handle_.get();
     // The declared length turns a file that is too long away before it is sent; counting catches one sent without.
     int64_t received = 0;

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <string>
 #include <string_view>
+
+#include "engine/base/StoppableThread.h"
 
 namespace kx {
 
@@ -32,7 +33,7 @@ public:
     bool isReady() const { return handle_ != nullptr; }
 
     /// The sink is given an error page too: trust its bytes only when the result has succeeded.
-    Result fetch(const std::string& url, Sink sink, std::stop_token stop = {}, DownloadLimits limits = {});
+    Result fetch(const std::string& url, Sink sink, StopToken stop = {}, DownloadLimits limits = {});
 
 private:
     std::unique_ptr<void, void (*)(void*)> handle_;

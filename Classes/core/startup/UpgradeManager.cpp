@@ -58,7 +58,7 @@ bool UpgradeManager::checkVersion(std::function<void(bool found)> then) {
     }
     checked_ = std::move(then);
     relay_.everyFrame([this](float) { dispatchMessage(); });
-    worker_ = std::jthread([this, work = BackgroundWork()](const std::stop_token& stop) { fetchRemoteVersion(stop); });
+    worker_ = StoppableThread([this, work = BackgroundWork()](const StopToken& stop) { fetchRemoteVersion(stop); });
     return true;
 }
 
@@ -127,7 +127,7 @@ bool UpgradeManager::uncompress(const std::string& copy) const {
     return unpackArchive(copy, storagePath_);
 }
 
-void UpgradeManager::fetchRemoteVersion(const std::stop_token& stop) {
+void UpgradeManager::fetchRemoteVersion(const StopToken& stop) {
     auto text = std::make_shared<std::string>();
     const auto result = downloader_.fetch(versionFileUrl_,
                                           [&text](std::string_view bytes) {
@@ -187,7 +187,7 @@ void UpgradeManager::startDownload() {
     // The version file's fetch has posted its last message by now.
     if (worker_.joinable()) worker_.join();
     sendMessage([](auto& delegate) { delegate.onProgress(0); });
-    worker_ = std::jthread([this, work = BackgroundWork()](const std::stop_token& stop) { upgradeThread(stop); });
+    worker_ = StoppableThread([this, work = BackgroundWork()](const StopToken& stop) { upgradeThread(stop); });
 }
 
 void UpgradeManager::dispatchMessage() {
@@ -210,7 +210,7 @@ void UpgradeManager::recordSuccess() const {
     Settings::flush();
 }
 
-void UpgradeManager::upgradeThread(const std::stop_token& stop) {
+void UpgradeManager::upgradeThread(const StopToken& stop) {
     std::optional<UpgradeError> error = processQueue(stop);
     if (!error) error = saveVersion();
     sendMessage([this, error](auto& delegate) {
@@ -220,7 +220,7 @@ void UpgradeManager::upgradeThread(const std::stop_token& stop) {
     });
 }
 
-std::optional<UpgradeError> UpgradeManager::processQueue(const std::stop_token& stop) {
+std::optional<UpgradeError> UpgradeManager::processQueue(const StopToken& stop) {
     int64_t doneBytes = 0;
     size_t processed = 0;
     int shown = 0;
@@ -245,7 +245,7 @@ std::optional<UpgradeError> UpgradeManager::processQueue(const std::stop_token& 
     return std::nullopt;
 }
 
-std::optional<UpgradeError> UpgradeManager::download(const std::string& path, const std::stop_token& stop) {
+std::optional<UpgradeError> UpgradeManager::download(const std::string& path, const StopToken& stop) {
     const std::string destination = storagePath_ + path;
     PendingFile file(destination);
     if (!file.isGood()) {

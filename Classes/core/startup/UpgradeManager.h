@@ -3,11 +3,11 @@
 
 #include <deque>
 #include <mutex>
-#include <thread>
 
 #include "core/startup/Downloader.h"
 #include "core/startup/VersionRecord.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/StoppableThread.h"
 
 namespace kx {
 
@@ -65,7 +65,7 @@ private:
     bool unpackPackage();
     void resetResources(const std::string& copy) const;
     bool uncompress(const std::string& copy) const;
-    void fetchRemoteVersion(const std::stop_token& stop);
+    void fetchRemoteVersion(const StopToken& stop);
     bool compareVersions(const Downloader::Result& result, const std::string& text);
     VersionRecord loadVersion() const;
     void showUpdateTip();
@@ -73,9 +73,9 @@ private:
     void recordSuccess() const;
 
     // On the worker.
-    void upgradeThread(const std::stop_token& stop);
-    std::optional<UpgradeError> processQueue(const std::stop_token& stop);
-    std::optional<UpgradeError> download(const std::string& path, const std::stop_token& stop);
+    void upgradeThread(const StopToken& stop);
+    std::optional<UpgradeError> processQueue(const StopToken& stop);
+    std::optional<UpgradeError> download(const std::string& path, const StopToken& stop);
     std::optional<UpgradeError> saveVersion() const;
     void sendMessage(Message message);
 
@@ -99,7 +99,7 @@ private:
     std::mutex messagesMutex_;
     std::deque<Message> messages_;
     ScheduledCall relay_{this};
-    std::jthread worker_;  // Last, so that it has ended before anything it uses is destroyed.
+    StoppableThread worker_;  // Last, so that it has ended before anything it uses is destroyed.
 };
 
 }  // namespace kx

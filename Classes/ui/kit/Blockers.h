@@ -23,6 +23,25 @@ public:
     NoTouchLayer();
 };
 
+/// Swallows every touch for a moment after words that close on a tap have gone: a player who skips text taps fast,
+/// and the tap after the last line would otherwise act on what lies beneath.
+class TapGuard : public Layer {
+public:
+    static constexpr float kSeconds = 1.0f / 3;
+    /// Taps that keep coming keep it up, for this long at most.
+    static constexpr float kLongestSeconds = 1;
+    /// Over the running scene; a guard already there is begun again.
+    static void raise();
+    TapGuard();
+
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    void holdOn();
+
+    float age_ = 0;
+};
+
 /// The base of full-screen overlays. It hears touches, and claims none unless a subclass does.
 class JJLayer : public Layer {
 public:

@@ -78,6 +78,7 @@ void TipLayer::onEnter() {
 
 bool TipLayer::onTouchBegan(const Touch& touch) {
     if (type_ != TipType::FreeRest || !panel_ || panel_->containsWorldPoint(touch.location)) return false;
+    TapGuard::raise();
     RemoveSelf();
     return true;
 }

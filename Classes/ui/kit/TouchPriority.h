@@ -7,6 +7,7 @@ namespace kx::TouchPriority {
 
 constexpr int kSystemDialog = std::numeric_limits<int>::min();
 constexpr int kBusyOverlay = kSystemDialog + 1;
+constexpr int kTapGuard = kSystemDialog + 2;
 constexpr int kGuideConversation = -99999;
 constexpr int kGuide = -99998;
 constexpr int kNewFunctionShow = -90000;

@@ -10,16 +10,19 @@ namespace {
 
 constexpr int kToastZ = 10000000;
 constexpr float kStartY = 400;
-constexpr float kLineSpacing = 44;
+constexpr float kGap = 6;
 constexpr Size kPadding{18, 5};
+constexpr float kEdge = 2;
 
-/// The text on a dark band, which keeps it readable over any screen. It needs no picture: the first toast may come
-/// before any sheet is loaded.
+/// The text on a framed band that hides what lies beneath, so that it never reads as words over a window's words.
+/// It needs no picture: the first toast may come before any sheet is loaded.
 RichLabel* makeToast(const std::string& text) {
     RichLabel* toast = RichLabel::getRichLabel(text, 0xFFFFFF, 28);
     const Size band{toast->width() + 2 * kPadding.width, toast->height() + 2 * kPadding.height};
-    toast->addChildAt(ColorLayer::create(Color::hex(0x120f26, 215), band),
-                      {-kPadding.width, kPadding.height - band.height}, -1);
+    const Vec2 corner{-kPadding.width, kPadding.height - band.height};
+    toast->addChildAt(ColorLayer::create(Color::hex(0xa9a3c9, 250), {band.width + 2 * kEdge, band.height + 2 * kEdge}),
+                      corner - Vec2{kEdge, kEdge}, -2);
+    toast->addChildAt(ColorLayer::create(Color::hex(0x1c1840, 250), band), corner, -1);
     toast->setName("toast");
     toast->setScale(std::min(1.0f, visibleSize().width / band.width));
     toast->setCascadesOpacity(true);
@@ -43,7 +46,10 @@ void WeakTips::showTip(const std::string& text) {
 
     // A toast makes way for the one that is still rising, and does not repeat it.
     float y = kStartY;
-    if (const Node* last = lastToast_; last && last->parent()) y = std::min(y, last->y() - kLineSpacing);
+    if (const Node* last = lastToast_; last && last->parent()) {
+        // Below the one before, band clear of band. A toast stands at the top of its text.
+        y = std::min(y, last->y() - last->height() * last->scaleY() - 2 * (kPadding.height + kEdge) - kGap);
+    }
     if (y < kStartY && text == lastText_) return;
 
     RichLabel* toast = makeToast(text);

@@ -11,11 +11,23 @@
 #include "data/WorldTables.h"
 #include "world/combat/FighterInfo.h"
 #include "world/entity/PlayerEntity.h"
+#include "world/render/BaseRender.h"
 #include "world/view/BackgroundEntity.h"
 #include "world/view/RoleScenes.h"
+#include "world/view/ViewLayers.h"
 
 namespace kx {
 namespace {
+
+void hideNamePlates(Node& node) {
+    for (const auto& child : node.children()) {
+        if (child->name() == BaseRender::kNamePlateName) {
+            child->setVisible(false);
+        } else {
+            hideNamePlates(*child);
+        }
+    }
+}
 
 constexpr float kArenaWidth = 2048;
 
@@ -136,6 +148,8 @@ void BaseBattle::makeInvincible(Camp camp) {
 }
 
 void BaseBattle::battleEnd() {
+    // The result screen's veil would leave the names above the fighters in plain sight, as if laid on top of it.
+    if (XMoveLayer* world = gameLayer()) hideNamePlates(*world);
     KASound::stopMusicSound();
     if (isWon_) {
         KASound::playWinBGSound();

@@ -1,8 +1,11 @@
 #include "world/battle/BaseGame.h"
 
+#include <optional>
+
 #include "core/app/KASound.h"
 #include "core/app/TextureLoaderManager.h"
 #include "data/WorldTables.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "world/battle/BattleManager.h"
 #include "world/entity/PlayerEntity.h"
@@ -38,7 +41,12 @@ void BaseGame::leave() {
     entities_.clear();
     players_.clear();
     localRole_ = nullptr;
-    TextureLoaderManager::sharedManager().unload();
+    {
+        // A battle's sheets stay for the next battle, within the cache's budget; the city's are wanted only after it.
+        std::optional<TextureCache::Keeping> keeping;
+        if (getBattleType() != BattleType::City) keeping.emplace();
+        TextureLoaderManager::sharedManager().unload();
+    }
     if (background_) background_->destroy();
     background_ = nullptr;
     gameLayer_ = nullptr;

@@ -82,7 +82,7 @@ void NewGuideBattle::nextStep() {
     switch (step_) {
         case Step::Move:
             showHandOnJoystick();
-            showTip("xinshouyindao-wb001.png", {160, 175});
+            glint(addHint(*hints_, "xinshouyindao-wb001.png", {160, 175}));
             break;
         case Step::WalkRight:
             showTip("xinshouyindao-wb002.png", screen.at({0.5f, 0.65f}));
@@ -103,7 +103,8 @@ void NewGuideBattle::nextStep() {
 }
 
 void NewGuideBattle::showTip(const char* picture, Vec2 point) {
-    glint(addHint(*hints_, picture, point));
+    // Steady: words that fade let the figures show through, as if they stood behind them.
+    addHint(*hints_, picture, point);
 }
 
 void NewGuideBattle::showHandOnJoystick() {

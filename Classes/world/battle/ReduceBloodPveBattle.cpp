@@ -90,6 +90,8 @@ void ReduceBloodPveBattle::addSameflame(float width, float x) {
     status_->setFont(SysConfig::defaulFont);
     status_->setAlignment(HAlign::Centre);
     status_->setOutline(Color::hex(0x120f26));
+    // Hung from its place, so that its two lines stay clear of the banner of fighting by itself just above.
+    status_->setAnchor({0.5f, 1});
     scene()->addChildAt(status_.get(), visibleSize().at({0.5f, 0.8f}));
     refreshLabel(kCountdownSeconds);
 }

@@ -218,6 +218,7 @@ void BaseRender::addShadow(Node* ring) {
 
 Node* BaseRender::addNamePlate(const std::string& text, float fontSize, Color color) {
     Node* plate = addChild(Node::create(), kNamePlateDepth);
+    plate->setName(std::string(kNamePlateName));
     plate->addChild(Sprite::fromSheet("name-dt.png"));
     plate->addChild(TextLabel::create(text, fontSize, color), 1, kNameTag)->setOutline(kNameOutline);
     return plate;

@@ -13,6 +13,9 @@ class FilterSprite;
 
 class BaseRender : public Sprite {
 public:
+    /// The name of the node that holds the plate of `addNamePlate`.
+    static constexpr std::string_view kNamePlateName = "namePlate";
+
     /// On the current world's role layer.
     static BaseRender* create() { return make<BaseRender>(); }
     /// With a `parent` the figure stands in that node instead, outside any world, and is always drawn.

@@ -1,4 +1,6 @@
 // The effects made of single sheet frames: numbers in digit pictures, and the marks that float up from a fight.
+#include <cmath>
+
 #include "data/TextManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -23,7 +25,7 @@ public:
         for (const char character : text_) {
             Sprite* digit = addChild(Sprite::fromSheet(std::string(frameFormat).replace(slot, 2, 1, character)));
             if (!digit) continue;
-            if (children().size() > 1) extent.width += static_cast<float>(spacing);
+            if (children().size() > 1) extent.width += gap(spacing, digit->height());
             digit->setX(extent.width + digit->width() / 2);
             extent = {extent.width + digit->width(), std::max(extent.height, digit->height())};
             softAssert(extent.width >= 0, "RichLabel's offset is too small");
@@ -35,6 +37,13 @@ public:
     std::string displayedText() const override { return text_; }
 
 private:
+    static float gap(int spacing, float digitHeight) {
+        // A glyph's side bearings take about a sixteenth of its height on each side.
+        constexpr float kBlankShare = 0.12f;
+        return spacing == EffectManager::kSnugDigits ? -std::round(kBlankShare * digitHeight)
+                                                     : static_cast<float>(spacing);
+    }
+
     std::string text_;
 };
 

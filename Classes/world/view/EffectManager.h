@@ -2,6 +2,7 @@
 // What it hands out is not yet in any parent; whatever is finite removes itself.
 #pragma once
 
+#include <limits>
 #include <set>
 
 #include "engine/base/StringMap.h"
@@ -28,13 +29,15 @@ public:
     /// The length of one loop; 0 for a missing effect.
     int frameCount(std::string_view name) { return static_cast<int>(describe(name).frames.size()); }
 
+    /// Digit pictures keep the blank sides of their glyphs; this spacing takes up that blank, whatever their size.
+    static constexpr int kSnugDigits = std::numeric_limits<int>::min();
     /// A centred row of sheet frames, one a character; `frameFormat` has "%c" for it. The formats are ours, never
     /// from outside.
     static Sprite* getImageNumber(int value, std::string_view frameFormat, const char* numberFormat = "%d",
-                                  bool cascadeOpacity = true, int spacing = 0);
+                                  bool cascadeOpacity = true, int spacing = kSnugDigits);
     /// The same after a plus sign.
     static Sprite* getImageNumberCarryAdd(int value, std::string_view frameFormat, const char* numberFormat = "%d",
-                                          bool cascadeOpacity = true, int spacing = 0);
+                                          bool cascadeOpacity = true, int spacing = kSnugDigits);
 
     EffectAnim* getHurtEffect(int hits, Vec2 point, int roleId);
     static Node* getHurtNum(int value, Vec2 point, bool critical);

@@ -17,6 +17,8 @@ constexpr float kEntrySeconds = 0.1f;
 constexpr float kLeavingSeconds = 0.2f;
 constexpr float kShakeSeconds = 0.033f;
 constexpr int kDigitOverlap = -10;
+/// Clear of the screen's right edge, with room for the shake.
+constexpr float kEdgeMargin = 16;
 enum Depth { kFlashZ = 10, kPlateZ = 20, kNumberZ = 30, kWhiteNumberZ = 40 };
 
 }  // namespace
@@ -36,7 +38,7 @@ void HitsEffect::showPlate(int level) {
         plate_ = addChild(make<Sprite>(SpriteFrame::named(fmt::format("hits{}-wb.png", level))), kPlateZ);
     }
     const Vec2 slide{plate_->width(), 0};
-    const Vec2 rest{visibleSize().width - plate_->width() / 2, kBaseline + plate_->height() / 2};
+    const Vec2 rest{visibleSize().width - kEdgeMargin - plate_->width() / 2, kBaseline + plate_->height() / 2};
     plate_->stopAllActions();
     plate_->setPosition(slidesIn ? rest + slide : rest);
     plate_->run(
@@ -50,7 +52,8 @@ void HitsEffect::showNumber(int count, int level) {
                                                        kDigitOverlap);
         digits->setScale(0.3f);
         digits->run(scaleTo(kEntrySeconds, 1.2f));
-        const Vec2 place{visibleSize().width - plate_->width() - digits->width() / 2, kBaseline + digits->height() / 2};
+        const Vec2 place{visibleSize().width - kEdgeMargin - plate_->width() - digits->width() / 2,
+                         kBaseline + digits->height() / 2};
         return addChildAt(digits, place, z);
     };
     removeChild(number_);

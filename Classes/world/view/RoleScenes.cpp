@@ -9,6 +9,7 @@
 #include "world/battle/BattleManager.h"
 #include "world/control/BattleControlLayer.h"
 #include "world/control/ControlLayer.h"
+#include "world/render/NamePlates.h"
 #include "world/view/SceneActions.h"
 #include "world/view/SceneEffectLayer.h"
 #include "world/view/ViewLayers.h"
@@ -29,6 +30,7 @@ BackgroundLayer* BaseRoleScene::backgroundLayer() const {
 
 void BaseRoleScene::addViewLayer(YMoveLayer* view) {
     view_ = addChild(view);
+    addChild(NamePlateKeeper::create(*view));
 }
 
 void BaseRoleScene::addSceneEffect() {

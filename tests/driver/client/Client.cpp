@@ -36,6 +36,7 @@ struct Session {
     std::atomic<int> frames = 0;  // Read by the journal, whichever thread logs.
     bool impatient = false;
     bool closed = false;
+    bool rasterises = false;  // Every frame, as a phone does, so that the GL driver holds what it would there.
     Json::Value news;
 };
 
@@ -66,7 +67,8 @@ void runOwnFrame() {
     session().keyFingers.update();
     session().shell->deliverAnswers(Runtime::application());
     settle();
-    Runtime::frame(kFrameSeconds, kx::Painting::WithoutRasterising);
+    const bool rasterises = session().rasterises && session().window;
+    Runtime::frame(kFrameSeconds, rasterises ? kx::Painting::Full : kx::Painting::WithoutRasterising);
     settle();
     journal().noteToasts();
 }
@@ -187,7 +189,17 @@ void tellDriver(Json::Value news) {
 void openWindow() {
     if (session().window) return;
     session().window = std::make_unique<desktop::Window>(session().windowSize);
+    // A context takes its framebuffer and its rasteriser's buffers with the first frame: those are the driver's too.
+    kx::Renderer& renderer = kx::Renderer::instance();
+    renderer.beginFrame(session().window->frameSize(), true);
+    renderer.endFrame();
+    renderer.readPixels();
     session().residentWithContext = residentBytes();
+}
+
+void drawEveryFrame() {
+    openWindow();
+    session().rasterises = true;
 }
 
 std::int64_t residentBytes() {

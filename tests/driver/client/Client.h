@@ -32,6 +32,8 @@ void check(Words expectation);
 
 /// Makes the window and its GL context, as a shell does before the game starts, unless they are there already.
 void openWindow();
+/// From now on every frame is drawn and finished, not only those of screenshots.
+void drawEveryFrame();
 /// This process's resident memory in bytes, now and just after the GL context was made (0 before that).
 std::int64_t residentBytes();
 std::int64_t residentBytesWithContext();

@@ -38,7 +38,8 @@ std::optional<bool> ScriptedShell::hasSupportMessage() {
 bool ScriptedShell::openSupport() {
     journal().note("sdk", "support");
     supportMessageWaits = false;
-    return DesktopShell::openSupport();
+    // The desktop's message box would wait for a hand that a journey does not have.
+    return true;
 }
 
 void ScriptedShell::playVideo(const std::string& file) {

@@ -5,12 +5,18 @@
 
 #include <typeindex>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 namespace drive {
 namespace {
 
 using kx::Node;
+
+double megabytes(size_t bytes) {
+    constexpr double kMegabyte = 1 << 20;
+    return static_cast<double>(bytes) / kMegabyte;
+}
 
 bool isWorthALine(const Node& node) {
     return !node.name().empty() || !node.displayedText().empty() || node.tag() != Node::kNoTag ||
@@ -81,7 +87,26 @@ std::string describe(const Node& root, Detail detail) {
 std::string describeStage(Detail detail) {
     std::string text;
     for (const Node* root : stageRoots()) text += describe(*root, detail);
+    text += describeTextures() + '\n';
+    if (detail == Detail::All) {
+        std::vector<std::pair<const kx::Texture*, bool>> textures;
+        kx::TextureCache::instance().forEach(
+            [&](const kx::Texture& texture, bool kept) { textures.emplace_back(&texture, kept); });
+        std::ranges::sort(textures, std::greater{}, [](const auto& entry) { return entry.first->bytes(); });
+        for (const auto& [texture, kept] : textures) {
+            text += fmt::format(" {:.2f} MB {} {}x{}, {} bits, {}\n", megabytes(texture->bytes()), texture->file(),
+                                texture->size().width, texture->size().height, 8 * kx::bytesPerPixel(texture->format()),
+                                kept ? "kept for later" : fmt::format("held {} times", texture->referenceCount() - 1));
+        }
+    }
     return text;
+}
+
+std::string describeTextures() {
+    const auto& cache = kx::TextureCache::instance();
+    return fmt::format("{} textures, {:.1f} MB uploaded; the cache holds {:.1f} MB, {:.1f} MB of it kept for later",
+                       kx::Texture::liveCount(), megabytes(kx::Texture::uploadedBytes()), megabytes(cache.bytes()),
+                       megabytes(cache.keptBytes()));
 }
 
 }  // namespace drive

@@ -22,6 +22,9 @@ enum class Detail {
 
 /// One line a node, indented by depth.
 std::string describe(const kx::Node& root, Detail detail);
+/// The whole stage, then what its textures take.
 std::string describeStage(Detail detail);
+/// How many textures there are and the bytes they take as uploaded, in one line.
+std::string describeTextures();
 
 }  // namespace drive

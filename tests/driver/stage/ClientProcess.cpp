@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "tests/driver/script/Words.h"
+#include "tests/driver/stage/SpawnSelf.h"
 
 namespace drive {
 
@@ -22,10 +23,7 @@ ClientProcess::ClientProcess() {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, ends[1], Link::kClientDescriptor);
     posix_spawn_file_actions_addclosefrom_np(&files, Link::kClientDescriptor + 1);
-    std::string program = "kelvoraxe-drive";
-    std::string option = kOption;
-    const std::array<char*, 3> arguments{program.data(), option.data(), nullptr};
-    const int error = posix_spawn(&id_, "/proc/self/exe", &files, nullptr, arguments.data(), environ);
+    const int error = spawnSelf(id_, files, {"kelvoraxe-drive", kOption});
     posix_spawn_file_actions_destroy(&files);
     close(ends[1]);
     if (error != 0) throw Fatal(fmt::format("cannot start a client: {}", std::strerror(error)));

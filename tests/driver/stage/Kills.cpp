@@ -19,6 +19,7 @@
 #include "tests/controls/ServerControls.h"
 #include "tests/driver/stage/HostileUpdates.h"
 #include "tests/driver/stage/Package.h"
+#include "tests/driver/stage/SpawnSelf.h"
 
 namespace drive {
 namespace {
@@ -268,12 +269,8 @@ private:
         posix_spawn_file_actions_addclosefrom_np(&files, kReadyDescriptor + 1);
         std::vector<std::string> words{"kelvoraxe-drive", kServerProcessOption, data_.string(),
                                        stage_.options().pack.string(), stage_.serverOptions().address};
-        std::vector<char*> arguments;
-        arguments.reserve(words.size() + 1);
-        for (auto& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
         pid_t server = 0;
-        const int error = posix_spawn(&server, "/proc/self/exe", &files, nullptr, arguments.data(), environ);
+        const int error = spawnSelf(server, files, std::move(words));
         posix_spawn_file_actions_destroy(&files);
         close(ready[1]);
         char signal = 0;

@@ -1,7 +1,11 @@
 // Counting what is alive, to see that going somewhere and back leaves nothing behind and the memory level.
-#include "engine/render/Texture.h"
+#include <atomic>
+#include <thread>
+
+#include "engine/render/TextureCache.h"
 #include "tests/driver/client/Client.h"
 #include "tests/driver/client/Journal.h"
+#include "tests/driver/client/Tree.h"
 #include "tests/driver/script/Vocabulary.h"
 
 namespace drive {
@@ -34,14 +38,71 @@ double amount(Words& words, std::string_view unit) {
     return number;
 }
 
-const Step kOpenWindow("open window", "", [](Words&) { openWindow(); });
+/// Reads the resident memory every 50 ms of real time, so that a peak between two steps is seen too.
+class PeakWatch {
+public:
+    PeakWatch() : peak_(residentBytes()), thread_([this](const std::stop_token& stop) { watch(stop); }) {}
+
+    /// The highest reading since the last call, or since the watch began.
+    std::int64_t takePeak() { return std::max(peak_.exchange(residentBytes()), residentBytes()); }
+
+private:
+    void watch(const std::stop_token& stop) noexcept {
+        constexpr auto kInterval = std::chrono::milliseconds(50);
+        while (!stop.stop_requested()) {
+            std::int64_t now = 0;
+            try {
+                now = residentBytes();
+            } catch (const std::exception&) {
+                return;  // The steps that read it themselves say what is wrong.
+            }
+            std::int64_t peak = peak_.load();
+            while (now > peak && !peak_.compare_exchange_weak(peak, now)) {
+            }
+            std::this_thread::sleep_for(kInterval);
+        }
+    }
+
+    std::atomic<std::int64_t> peak_;
+    std::jthread thread_;
+};
+
+PeakWatch& peakWatch() {
+    static PeakWatch watch;
+    return watch;
+}
+
+const Step kOpenWindow("open window", "", [](Words&) {
+    openWindow();
+    peakWatch();
+});
+
+const Step kDrawEveryFrame("draw every frame", "", [](Words&) {
+    drawEveryFrame();
+    peakWatch();
+});
 
 const Step kTakeCensus("take census", "", [](Words&) {
     countedObjects = kx::Object::liveCount();
     countedTextures = kx::Texture::liveCount();
     countedBytes = residentBytes();
-    journal().note("census", fmt::format("{} objects, {} textures, {:.1f} MB resident", countedObjects, countedTextures,
-                                         megabytes(countedBytes)));
+    journal().note("census", fmt::format("{} objects, {:.1f} MB resident; {}", countedObjects, megabytes(countedBytes),
+                                         describeTextures()));
+});
+
+/// One row of the memory table: this screen now, and the highest point on the way to it.
+const Step kMeasure("measure memory", "SCREEN", [](Words& words) {
+    const std::string screen = words.text();
+    if (residentBytesWithContext() == 0) fail("no GL context has been made; say \"open window\" before the launch");
+    const std::int64_t now = residentBytes();
+    const std::int64_t peak = peakWatch().takePeak();
+    const std::int64_t context = residentBytesWithContext();
+    const std::string row = fmt::format(
+        "{}: {:.1f} MB beyond the GL driver's, peak {:.1f} MB on the way; {:.1f} MB resident, peak {:.1f} MB; {}",
+        screen, megabytes(now - context), megabytes(peak - context), megabytes(now), megabytes(peak),
+        describeTextures());
+    journal().note("memory", row);
+    fmt::print(stderr, "memory of {}\n", row);
 });
 
 const Expectation kNothingLeft("nothing left behind", "", [](Words&) {

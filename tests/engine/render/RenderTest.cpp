@@ -31,8 +31,8 @@ protected:
         Director::instance().setDesignSize({kSide, kSide}, FitPolicy::ShowAll);
         Director::instance().showScene(scene);
     }
+    // Each test's pictures go with it, so that the next one starts with empty caches.
     ~RenderTest() override {
-        // The pictures are named alike from test to test, but live in a folder and a context of each test's own.
         support::emptyStage();
         FrameCache::instance().removeSheet("sheet.plist");
         Director::instance().purgeCaches();
@@ -109,6 +109,56 @@ TEST_F(RenderTest, PicturesInUseSurviveAPurgeAndALostContext) {
     Director::instance().frame(0);
     Director::instance().purgeCaches();
     EXPECT_EQ(TextureCache::instance().size(), 0u);
+}
+
+TEST_F(RenderTest, PicturesOfASceneLeftGoWithIt) {
+    Scene* left = Scene::create();
+    left->addChildAt(Sprite::create("halves.png"), {6, 6});
+    Director::instance().showScene(left);
+    Director::instance().frame(0);
+    Director::instance().showScene(Scene::create());
+    EXPECT_EQ(TextureCache::instance().size(), 1u);
+    Director::instance().frame(0);
+    EXPECT_EQ(TextureCache::instance().size(), 0u);
+}
+
+TEST_F(RenderTest, CountsTheBytesOfWhatIsUploaded) {
+    const size_t before = Texture::uploadedBytes();
+    Sprite* shown = scene->addChildAt(Sprite::create("halves.png"), {6, 6});
+    const Texture* halves = TextureCache::instance().load("halves.png");
+    EXPECT_EQ(TextureCache::instance().bytes(), halves->bytes());
+    EXPECT_EQ(Texture::uploadedBytes(), before);
+    pixelAt(1, 1);
+    // Two flat colours: 16 bits a pixel show them as they are.
+    EXPECT_EQ(halves->format(), PixelFormat::Rgb565);
+    EXPECT_EQ(Texture::uploadedBytes(), before + 12 * 12 * 2);
+
+    // A new context holds only what is drawn there.
+    window.reset();
+    window.emplace(Size{kSide, kSide});
+    EXPECT_EQ(Texture::uploadedBytes(), 0u);
+    pixelAt(1, 1);
+    EXPECT_EQ(Texture::uploadedBytes(), halves->bytes());
+
+    shown->removeFromParent();
+    Director::instance().frame(0);
+    Director::instance().purgeCaches();
+    EXPECT_EQ(Texture::uploadedBytes(), 0u);
+    EXPECT_EQ(TextureCache::instance().bytes(), 0u);
+}
+
+TEST_F(RenderTest, SixteenBitRowsOfAnOddWidthStayAligned) {
+    constexpr Color kBlue{0, 0, 255};
+    Image rows{3, 2, {kRed, kRed, kRed, kGreen, kBlue, kWhite}};
+    rows.savePng(pathOf("rows.png"));
+    // Each column is read at its middle, where no neighbour is blended in.
+    scene->addChildAt(Sprite::create("rows.png"), {15.5f, 10})->setScale(10);
+    EXPECT_EQ(pixelAt(3, 17), kRed);
+    EXPECT_EQ(pixelAt(27, 17), kRed);
+    EXPECT_EQ(pixelAt(3, 3), kGreen);
+    EXPECT_EQ(pixelAt(15, 3), kBlue);
+    EXPECT_EQ(pixelAt(27, 3), kWhite);
+    EXPECT_EQ(TextureCache::instance().load("rows.png")->format(), PixelFormat::Rgb565);
 }
 
 TEST_F(RenderTest, BadFilesGiveNullAndOneLineEach) {

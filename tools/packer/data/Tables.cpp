@@ -83,16 +83,28 @@ private:
     std::map<std::string, Place> keys_;
 };
 
-}  // namespace
+constexpr std::string_view kServerPrefix = "server";
 
-void planTables(const Content& content, Plan& plan) {
+void planSome(const Content& content, Plan& plan, bool server) {
     std::map<std::string, std::vector<std::filesystem::path>> sources;
-    for (const auto& [file, name] : content.filesIn("tables")) sources["desc/" + name].push_back(file);
+    for (const auto& [file, name] : content.filesIn("tables")) {
+        if (name.starts_with(kServerPrefix) == server) sources[(server ? "" : "desc/") + name].push_back(file);
+    }
     for (const auto& [path, files] : sources) {
         Table table;
         for (const std::filesystem::path& file : files) table.add(JsonFile(file));
         plan.addFile({files.front()}, path, writeJson(table.root()));
     }
+}
+
+}  // namespace
+
+void planTables(const Content& content, Plan& plan) {
+    planSome(content, plan, false);
+}
+
+void planServerTables(const Content& content, Plan& plan) {
+    planSome(content, plan, true);
 }
 
 }  // namespace packer

@@ -33,6 +33,28 @@ std::string pngChunk(const std::string& type, const std::string& data) {
            bigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
 }
 
+/// Every setting of the compressor is spelled out: left to zlib's build, they could differ between two machines, and so
+/// would the bytes of the same picture.
+std::string deflated(std::span<const Bytef> bytes) {
+    constexpr int kQuickCompression = 2;
+    constexpr int kWindowBits = 15;
+    constexpr int kMemoryLevel = 8;
+    z_stream stream{};
+    if (deflateInit2(&stream, kQuickCompression, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    std::string data(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = static_cast<uInt>(data.size());
+    const int result = deflate(&stream, Z_FINISH);
+    data.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END) throw std::bad_alloc();
+    return data;
+}
+
 }  // namespace
 
 Area Image::visibleArea() const {
@@ -86,7 +108,6 @@ Image renderSvg(std::string_view svg, int width, int height, const Place& place)
 std::string encodePng(const Image& image) {
     // Each byte is stored as its difference from the pixel to its left, which suits flat art.
     constexpr char kSubFilter = 1;
-    constexpr int kQuickCompression = 2;
     const size_t stride = image.width * sizeof(Pixel);
     std::vector<Bytef> rows((stride + 1) * image.height);
     for (int y = 0; y < image.height; ++y) {
@@ -96,12 +117,7 @@ std::string encodePng(const Image& image) {
         std::copy_n(in, sizeof(Pixel), out);
         for (size_t i = sizeof(Pixel); i < stride; ++i) out[i] = in[i] - in[i - sizeof(Pixel)];
     }
-    uLongf size = compressBound(rows.size());
-    std::string data(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(data.data()), &size, rows.data(), rows.size(), kQuickCompression) != Z_OK) {
-        throw std::bad_alloc();
-    }
-    data.resize(size);
+    const std::string data = deflated(rows);
 
     const std::string eightBitRgba{8, 6, 0, 0, 0};
     return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", bigEndian(image.width) + bigEndian(image.height) + eightBitRgba) +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "packer/core/Support.h"
 
@@ -49,15 +50,52 @@ void pasteWithRim(Image& sheet, const Image& image, int x, int y) {
     std::copy_n(&sheet.at(x - 1, y + image.height - 1), image.width + 2, &sheet.at(x - 1, y + image.height));
 }
 
-int sheetWidth(std::span<const Frame> frames, int largestSide) {
-    constexpr double kSlack = 1.15;
+struct Layout {
+    std::vector<Area> cells;  ///< of each distinct frame, with its padding
+    int width = 1;
+    int height = 1;
+
+    long long area() const { return static_cast<long long>(width) * height; }
+};
+
+/// Places the frames in that order on a skyline that many pixels wide.
+Layout layOut(std::span<const Frame> frames, std::span<const size_t> order, int skylineWidth) {
+    Skyline skyline(skylineWidth);
+    Layout layout{std::vector<Area>(frames.size())};
+    for (const size_t i : order) {
+        const Area cell = skyline.place(frames[i].image.width + kPadding, frames[i].image.height + kPadding);
+        layout.cells[i] = cell;
+        layout.width = std::max(layout.width, cell.x + cell.width);
+        layout.height = std::max(layout.height, cell.y + cell.height);
+    }
+    return layout;
+}
+
+/// Of the skyline widths around the square that the frames would fill, the one that leaves the smallest sheet: a
+/// single width often leaves a ragged last row as tall as a frame.
+Layout tightest(std::span<const Frame> frames, std::span<const size_t> distinct, int largestSide) {
+    std::vector<size_t> tallestFirst(distinct.begin(), distinct.end());
+    std::ranges::stable_sort(tallestFirst, std::greater{}, [&](size_t i) { return frames[i].image.height; });
     double area = 0;
     int widest = 1;
-    for (const Frame& frame : frames) {
-        area += (frame.image.width + kPadding) * (frame.image.height + kPadding);
-        widest = std::max(widest, frame.image.width + kPadding);
+    for (const size_t i : distinct) {
+        area += (frames[i].image.width + kPadding) * (frames[i].image.height + kPadding);
+        widest = std::max(widest, frames[i].image.width + kPadding);
     }
-    return std::max(widest, std::min(largestSide, static_cast<int>(std::sqrt(area * kSlack))));
+    constexpr int kTries = 24;
+    constexpr double kNarrowest = 0.85;
+    constexpr double kWidest = 1.6;
+    const auto fits = [&](const Layout& layout) { return std::max(layout.width, layout.height) <= largestSide; };
+    std::optional<Layout> best;
+    for (int attempt = 0; attempt <= kTries; ++attempt) {
+        const double share = kNarrowest + (kWidest - kNarrowest) * attempt / kTries;
+        const int width = std::clamp(static_cast<int>(std::sqrt(area) * share), widest, std::max(widest, largestSide));
+        Layout layout = layOut(frames, tallestFirst, width);
+        const bool better =
+            !best || (fits(layout) && !fits(*best)) || (fits(layout) == fits(*best) && layout.area() < best->area());
+        if (better) best = std::move(layout);
+    }
+    return std::move(*best);
 }
 
 }  // namespace
@@ -70,30 +108,20 @@ Frame::Frame(std::string name, const Image& picture, bool trim)
       sourceHeight(picture.height) {}
 
 std::optional<Outputs> tryPackSheet(const std::string& stem, std::span<const Frame> frames, int largestSide) {
-    std::vector<size_t> tallestFirst(frames.size());
-    std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
-    std::ranges::stable_sort(tallestFirst, std::greater{}, [&](size_t i) { return frames[i].image.height; });
-
-    Skyline skyline(sheetWidth(frames, largestSide));
-    std::vector<Area> cells(frames.size());
+    // Each frame is drawn from the first frame with the same pixels.
     std::vector<size_t> distinct;
-    int width = 1;
-    int height = 1;
-    for (const size_t i : tallestFirst) {
-        const Image& image = frames[i].image;
-        const auto twin = std::ranges::find_if(distinct, [&](size_t other) { return frames[other].image == image; });
-        if (twin != distinct.end()) {
-            cells[i] = cells[*twin];
-            continue;
-        }
-        distinct.push_back(i);
-        cells[i] = skyline.place(image.width + kPadding, image.height + kPadding);
-        width = std::max(width, cells[i].x + cells[i].width);
-        height = std::max(height, cells[i].y + cells[i].height);
+    std::vector<size_t> source(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const auto twin =
+            std::ranges::find_if(distinct, [&](size_t other) { return frames[other].image == frames[i].image; });
+        source[i] = twin != distinct.end() ? *twin : distinct.emplace_back(i);
     }
-    if (std::max(width, height) > largestSide) return std::nullopt;
+    const Layout layout = tightest(frames, distinct, largestSide);
+    if (std::max(layout.width, layout.height) > largestSide) return std::nullopt;
+    std::vector<Area> cells(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) cells[i] = layout.cells[source[i]];
 
-    Image sheet(width, height);
+    Image sheet(layout.width, layout.height);
     for (const size_t i : distinct) pasteWithRim(sheet, frames[i].image, cells[i].x + 1, cells[i].y + 1);
     std::string members = fmt::format("<key>image</key><string>{}.png</string>\n<key>frames</key>\n<dict>\n",
                                       escapeXml(std::filesystem::path(stem).filename().string()));

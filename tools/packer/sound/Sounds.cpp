@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include "packer/sound/OggSerial.h"
 #include "packer/sound/Score.h"
 
 namespace packer {
@@ -10,7 +11,7 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kFolders[] = {
     {"music", "music_android/bgm"}, {"sound", "music_android/uim"}, {"voice", "music_android/dia"}};
 
-std::string encodeOgg(const Samples& samples, const Place& place) {
+std::string encodeOgg(const Samples& samples, const std::string& path, const Place& place) {
     // An Ogg stream is only ever appended to.
     constexpr auto size = [](void* bytes) { return static_cast<sf_count_t>(static_cast<std::string*>(bytes)->size()); };
     SF_VIRTUAL_IO appender{
@@ -33,6 +34,7 @@ std::string encodeOgg(const Samples& samples, const Place& place) {
         sf_write_float(file, &samples[i], static_cast<sf_count_t>(std::min(kBlock, samples.size() - i)));
     }
     sf_close(file);
+    setOggSerial(bytes, oggSerialFor(path));
     return bytes;
 }
 
@@ -47,7 +49,7 @@ void planSounds(const Content& content, Plan& plan) {
             const bool loops = kind == "music" && !once;
             const std::string path = fmt::format("{}/{}.ogg", folder, score.words[1]);
             plan.add({score.place, path, score.recipe(), [=] {
-                          return Outputs{{path, encodeOgg(playScore(score, loops), score.place)}};
+                          return Outputs{{path, encodeOgg(playScore(score, loops), path, score.place)}};
                       }});
         }
     }

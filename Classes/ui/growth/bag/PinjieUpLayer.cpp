@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "ui/growth/bag/GrearLayer.h"
+#include "ui/kit/Blockers.h"
 #include "ui/kit/GuideSteps.h"
 #include "ui/kit/Indicators.h"
 #include "ui/kit/KAButton.h"
@@ -116,6 +117,7 @@ void PinjieUpLayer::chakanBtnClick() {
 
 void PinjieUpLayer::close() {
     if (auto* gear = dynamic_cast<GrearLayer*>(parent())) gear->setLabelVisible(true);
+    TapGuard::raise();
     removeFromParent();
     postNotification("shengjiela");
 }

@@ -48,6 +48,16 @@ Fodder autoFodder(GrowableKind kind, int number, const GrowthFacts& facts, Detai
             fodder.push_back(piece->instanceId);
     }
     fodder.resize(std::min<size_t>(fodder.size(), fodderRoom(facts, mode)));
+    if (!levelling) return fodder;
+    // What would feed it past its limit would be eaten for nothing.
+    for (size_t taken = 1; taken < fodder.size(); ++taken) {
+        const Fodder first(fodder.begin(), fodder.begin() + static_cast<std::ptrdiff_t>(taken));
+        const auto fed = ownedFacts(kind, number, gainFrom(kind, first, mode));
+        if (fed && fed->isAtLevelLimit()) {
+            fodder.resize(taken);
+            break;
+        }
+    }
     return fodder;
 }
 

@@ -158,7 +158,8 @@ void GrowthSheet::showExperience(const GrowthFacts& facts, Tense tense, Color co
     for (const char* part : {"ExpBKImg", "Exploading", "LevelDescLabel"}) root_->show(named(part), !atTop);
     if (atTop) return;
 
-    const bool fillsUp = kind_ == GrowableKind::Equip && facts.isAtLevelLimit();
+    // A preview that reaches the limit shows a full bar, not the experience that would go beyond it.
+    const bool fillsUp = facts.isAtLevelLimit() && (kind_ == GrowableKind::Equip || tense == Tense::AfterLevelUp);
     root_->setText(
         named("LevelDescLabel"),
         fillsUp ? fmt::format("{}/max", facts.expInLevel) : fmt::format("{}/{}", facts.expInLevel, facts.levelSpan),

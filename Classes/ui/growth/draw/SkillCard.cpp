@@ -37,9 +37,11 @@ std::string priceText(const Offer& offer, const RoleProfile& role) {
 
 bool SkillCard::init() {
     if (!UITemplat::init() || !loadContent("SkillCard.json", TouchPriority::kWindowList)) return false;
-    content()->onTap("btn_coinDraw", [this] { menuJBOnce(); });
-    content()->onTap("btn_diamondDraw", [this] { menuJZOnce(); });
-    content()->onTap("btn_tenDraw", [this] { menuJZTen(); });
+    for (const char* prefix : {"btn_", "buy_"}) {
+        content()->onTap(std::string(prefix) + "coinDraw", [this] { menuJBOnce(); });
+        content()->onTap(std::string(prefix) + "diamondDraw", [this] { menuJZOnce(); });
+        content()->onTap(std::string(prefix) + "tenDraw", [this] { menuJZTen(); });
+    }
     makeView();
     schedule("countdown", 1, [this] { makeView(); });
     passDrawGuide();

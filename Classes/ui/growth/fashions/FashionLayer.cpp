@@ -65,6 +65,12 @@ bool FashionLayer::init() {
     return true;
 }
 
+void FashionLayer::onEnter() {
+    UITemplat::onEnter();
+    // The sync has dressed the role by the time the reply arrives; the list marks what is worn now.
+    observeOnStage("changeFashion", [this] { list_->reload(); });
+}
+
 bool FashionLayer::makeView() {
     ui::Widget* listPlace = content()->find("Image_tableViewBg");
     ui::Widget* bonusPlace = content()->find("Image_shuxingBg");
@@ -106,6 +112,7 @@ void FashionLayer::fillFashionRow(ui::TableCell* cell, int id) {
     cell->setPicture("row_icon", fashion->icon);
     cell->setPicture("row_name", fashion->name);
     cell->setText("row_state", stateText(*fashion));
+    cell->show("row_worn", id == currentRole().fashionId);
 }
 
 void FashionLayer::fillBonusRow(ui::TableCell* cell, int index) {

@@ -15,6 +15,7 @@ public:
     static FashionLayer* create() { return make<FashionLayer>(); }
 
     bool init() override;
+    void onEnter() override;
     int changeLayerName() override { return LayerId::Fashions; }
 
 private:

@@ -28,8 +28,8 @@ bool LifeSqItem::init() {
     quality_ = addPicture({});
     icon_ = addChild(ui::ImageView::create());
 
-    const auto addLabel = [this](Vec2 anchor, float width, int z) {
-        ui::Label* label = addChild(ui::Label::create("", 20, dormantColor()), z);
+    const auto addLabel = [this](Vec2 anchor, float width, int z, int fontSize = 20) {
+        ui::Label* label = addChild(ui::Label::create("", fontSize, dormantColor()), z);
         label->setAnchor(anchor);
         label->setMaxWidth(width);
         label->setOutline(ui::palette::kInk);
@@ -37,8 +37,12 @@ bool LifeSqItem::init() {
     };
     name_ = addLabel(kCentre, kNameWidth, 0);
     name_->setY(-45);
-    upperHint_ = addLabel({0.5f, 0.1f}, kSocketSize.width - 6, 1);
-    lowerHint_ = addLabel({0.5f, 0.9f}, kSocketSize.width - 6, 2);
+    // Two short lines that meet at the socket's middle, where the round frame is widest: a line there is at most
+    // as tall as a third of the frame, and as wide as the frame is that far from its middle.
+    constexpr int kHintSize = 15;
+    constexpr float kHintWidth = 50;
+    upperHint_ = addLabel({0.5f, 0}, kHintWidth, 1, kHintSize);
+    lowerHint_ = addLabel({0.5f, 1}, kHintWidth, 2, kHintSize);
     UITools::ReplaceFont(this);
     return true;
 }

@@ -32,6 +32,9 @@ bool FightValueRoll::init() {
     digits_ = addChild(CellLabel::create("0", "pics/zhandouli-number.png", kCell, '0'), 1);
     if (!digits_) return false;
     digits_->setName("powerGain");
+    // The cells are wider than their glyphs; drawn edge to edge, one number would read as several.
+    constexpr float kGlyphWidth = 21;
+    digits_->setAdvance(kGlyphWidth);
     digits_->setAnchor({0, 1});
     digits_->setCascadesOpacity(true);
     SetRollNumlabelText(0);

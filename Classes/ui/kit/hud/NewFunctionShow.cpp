@@ -88,6 +88,7 @@ void NewFunctionShow::NewFunctionEffectCall() {
 
 void NewFunctionShow::NewFunctionToPos() {
     if (!isRunning()) return;
+    TapGuard::raise();
     std::exchange(scenery_, nullptr)->removeFromParent();
     for (size_t i = 0; i < icons_.size(); ++i) {
         icons_[i]->stopAllActions();

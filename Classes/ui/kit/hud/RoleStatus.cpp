@@ -10,6 +10,7 @@
 #include "ui/kit/Indicators.h"
 #include "ui/kit/UITools.h"
 #include "ui/kit/hud/FightValueRoll.h"
+#include "ui/kit/hud/TaskTracker.h"
 #include "world/view/EffectManager.h"
 
 namespace kx {
@@ -110,6 +111,16 @@ void RoleStatus::upDateVipInfo() {
 
 void RoleStatus::upFightChange(bool rose) {
     if (!rose) return RefreshFight();
+    // A frame later, when a quest handed in by the same reply has begun its flourish.
+    scheduleOnce("powerRoll", 0, [this] { rollPowerGain(); });
+}
+
+void RoleStatus::rollPowerGain() {
+    // The flourish stands in the middle of the screen too, and the figures would roll unseen beneath it.
+    constexpr float kFlourishCheckSeconds = 0.2f;
+    if (parent()->nodeNamed(kTaskFlourishName)) {
+        return scheduleOnce("powerRoll", kFlourishCheckSeconds, [this] { rollPowerGain(); });
+    }
     if (roll_) roll_->removeFromParent();
     // On the HUD itself, so that it shows over the window in which the power was gained.
     roll_ = parent()->addChildAt(FightValueRoll::create(currentRole().fightValueGain, [this] { RefreshFight(); }),

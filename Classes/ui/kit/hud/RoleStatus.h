@@ -28,6 +28,7 @@ private:
     void refreshLevel();
     void upDateVipInfo();
     void upFightChange(bool rose);
+    void rollPowerGain();
     /// Replaces the child with that tag.
     void putOn(std::string_view widget, int tag, Node* content, Vec2 position);
 

@@ -1,6 +1,7 @@
 #include "ui/kit/settings/NoticeLayer.h"
 
 #include "core/player/RoleProfile.h"
+#include "engine/io/Settings.h"
 #include "ui/kit/RichLabel.h"
 
 namespace kx {
@@ -11,10 +12,19 @@ constexpr float kRowHeight = 60;
 constexpr float kInset = 10;
 constexpr int kNewFlag = 1;
 
+/// The server marks a notice new for everyone; the device remembers which of them its player has read.
+std::string readKey(const Notice& notice) {
+    return "NoticeRead_" + std::to_string(notice.id);
+}
+
+bool isUnread(const Notice& notice) {
+    return notice.flag == kNewFlag && !Settings::getBool(readKey(notice));
+}
+
 /// A notice's title in the list. It stays highlighted until another is touched.
 class NoticeButton : public ui::Button {
 public:
-    NoticeButton(int index, const Notice& notice, NoticeLayer* board) : index_(index), board_(board) {
+    NoticeButton(int index, const Notice& notice, NoticeLayer* board) : index_(index), board_(board), notice_(notice) {
         setName("notice" + std::to_string(index));
         setTag(index);
         setPictures("renwu-dt001.png", "renwu-dt002.png");
@@ -25,7 +35,11 @@ public:
 
     void onEnter() override {
         Button::onEnter();
-        observeOnStage("onBtnClick", [this] { setFocused(false); });
+        observeOnStage("onBtnClick", [this] {
+            setFocused(false);
+            // Read, it is new no more; the mark stays while the notice is open, lest the list jump under the finger.
+            if (fresh_ && !isUnread(notice_)) std::exchange(fresh_, nullptr)->removeFromParent();
+        });
     }
     void onExit() override {
         Button::onExit();
@@ -36,6 +50,7 @@ public:
         postNotification("onBtnClick");
         setFocused(true);
         board_->openNoticeAtIndex(index_);
+        if (fresh_) Settings::setBool(readKey(notice_), true);
     }
 
 private:
@@ -44,10 +59,10 @@ private:
         ui::ImageView* mark = addChildAt(ui::ImageView::create("gonggao-tb002.png"), {-edge, 0});
         mark->setAnchor({0, 0.5f});
         float right = edge;
-        if (notice.flag == kNewFlag) {
-            ui::ImageView* fresh = addChildAt(ui::ImageView::create("gonggao-tb003.png"), {edge, 0});
-            fresh->setAnchor({1, 0.5f});
-            right -= fresh->width() + kInset;
+        if (isUnread(notice)) {
+            fresh_ = addChildAt(ui::ImageView::create("gonggao-tb003.png"), {edge, 0});
+            fresh_->setAnchor({1, 0.5f});
+            right -= fresh_->width() + kInset;
         }
         ui::Label* label = addChildAt(ui::Label::create(notice.title, 22), {mark->width() + kInset - edge, 0});
         label->setAnchor({0, 0.5f});
@@ -57,6 +72,8 @@ private:
 
     int index_;
     NoticeLayer* board_;
+    Notice notice_;
+    Node* fresh_ = nullptr;
 };
 
 }  // namespace

@@ -58,7 +58,8 @@ void ArenaItem::SetInfor(const ObjArena& entry) {
 }
 
 void ArenaItem::SetTarget(std::function<void(int)> handler) {
-    onTap("portrait", [this, handler = std::move(handler)] { handler(roleId_); });
+    // The portrait, and the card about it: a player taps the name as readily as the face.
+    for (const char* part : {"portrait", "card"}) onTap(part, [this, handler] { handler(roleId_); });
 }
 
 void ArenaRecordItem::SetInfor(const ObjArenaRecord& record) {

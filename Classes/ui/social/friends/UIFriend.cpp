@@ -140,6 +140,11 @@ void UIFriend::PopChat() {
     card->setName(info->name);
     card->SetTarget([this](FriendListButton::Choice choice) { onCardChoice(choice); });
     card->placeAt({panel->worldPosition().x + 50, cardHeight_ - (tab_ == Page::Friend ? 30.f : 80.f)});
+    // Over the list, never over the tabs above it: a card on a top row drops until its top meets the list's.
+    if (const Node* plate = card->nodeNamed("Panel_19942")) {
+        const float overhang = plate->worldBounds().top() - panel->worldBounds().top();
+        if (overhang > 0) card->setY(card->y() - overhang);
+    }
 }
 
 void UIFriend::onCardChoice(FriendListButton::Choice choice) {

@@ -94,7 +94,8 @@ void MailLayer::fillCell(ui::TableCell* cell, int index) {
     row->setPicture("plate", index == selected_ ? "renwu-dt002.png" : "renwu-dt001.png");
     row->setPicture("envelope", unread ? "youjian-tb001.png" : "youjian-tb002.png");
     row->setPicture("parcel", unread ? "youjian-tb003.png" : "youjian-tb004.png");
-    row->show("parcel", !mail->materials.empty());
+    // A finished mail keeps the list of what it held, but has nothing left to give.
+    row->show("parcel", !mail->materials.empty() && mail->state != Mail::kFinished);
     row->setPicture("sender", unread ? "xitong_wb001.png" : "xitong_wb001_h.png");
     row->setText("title", mail->title, unread ? ui::palette::kGold : ui::palette::kText);
     row->setText("timeLeft", timeLeft(*mail));

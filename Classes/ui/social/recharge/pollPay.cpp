@@ -3,6 +3,7 @@
 #include "core/net/KAAction.h"
 #include "core/net/ResponseData.h"
 #include "engine/base/Singleton.h"
+#include "ui/kit/WeakTips.h"
 
 namespace kx {
 namespace {
@@ -20,6 +21,8 @@ pollPay& pollPay::shareInstance() {
 pollPay::pollPay() : timer_(Timer::create([this] { confirm(); }, kSecondsBetweenSends, kRepeats)) {
     observers_.add("ChargeResult", [this](const ResponseData& reply) {
         if (!reply.ok() && reply.ret != kOrderUnknown) return;
+        // Once an order, however often it is confirmed; the sync has already brought what it bought.
+        if (reply.ok() && !orderId_.empty()) WeakTips::getInstance().showTip(tr("recharge.done"));
         orderId_.clear();
         stopPollPay();
     });

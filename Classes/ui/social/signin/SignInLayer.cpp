@@ -121,7 +121,10 @@ void SignInLayer::onEnter() {
 void SignInLayer::buildForecast() {
     const RoleProfile& role = currentRole();
     showDigit(root_->find("lucky"), role.signLuckyNumber, "hits3-%c.png");
-    root_->setText("Label_me", role.signFty == kNoForecast ? std::string() : std::to_string(role.signFty));
+    const bool guessed = role.signFty != kNoForecast;
+    root_->setText("Label_me", guessed ? std::to_string(role.signFty) : std::string());
+    // Without a guess the caption says so, rather than introduce nothing.
+    root_->setText("guessCaption", tr(guessed ? "signIn.yourGuess" : "signIn.noGuess"));
     root_->onTap("Button_left", [this] { chooseDigit(chosenDigit_ + kDigits - 1); });
     root_->onTap("Button_right", [this] { chooseDigit(chosenDigit_ + 1); });
     addButton(root_, "Button_tijiao", "tijiao_wb001.png", KAButtonType::SmallPlain, {180, 195},

@@ -7,6 +7,7 @@
 #include "core/player/RoleProfile.h"
 #include "core/player/TaskManager.h"
 #include "engine/base/Log.h"
+#include "ui/kit/Blockers.h"
 #include "ui/social/tasks/ConversionBoard.h"
 #include "ui/social/tasks/TaskListLayer.h"
 
@@ -40,6 +41,7 @@ void ConversionLayer::onEnter() {
     for (const char* replyName : {"MissionReceive", "MissionSubmit"}) {
         observeOnStage(replyName, [this](ResponseData* reply) {
             if (reply && end_ == EndAction::HandInOnArrival) postNotification("onTaskChange", TaskChange::kNewTask);
+            TapGuard::raise();
             removeFromParent();
         });
     }

@@ -44,6 +44,8 @@ std::string questName(int questId) {
 }
 
 std::string questStateLine(const TaskDescribe& quest, int state) {
+    // An errand is finished as soon as it is taken: what is left is the walk to the NPC, which nobody calls done.
+    if (quest.cKey == "clientSubmit" && state == TaskState::kFinished) state = TaskState::kAccepted;
     return tr(stateKey(state), {{"level", quest.level}, {"questName", questName(quest.id)}});
 }
 

@@ -9,7 +9,7 @@
 namespace kx {
 
 std::string questName(int questId);
-/// The name with what its state has to say: done, new, or the level it waits for.
+/// The name with what its state has to say: done, new, or the level it waits for. An errand never reads done.
 std::string questStateLine(const TaskDescribe& quest, int state);
 int stepsDone(const TaskDescribe& quest, int state);
 

@@ -8,6 +8,7 @@
 #include "core/player/RoleProfile.h"
 #include "data/TextManager.h"
 #include "ui/kit/KAButton.h"
+#include "ui/kit/WeakTips.h"
 #include "ui/kit/hud/MainLayer.h"
 #include "ui/social/tasks/DailyTaskLayer.h"
 #include "ui/social/tasks/TaskCells.h"
@@ -46,6 +47,10 @@ void leadTo(const TaskDescribe& quest, int state) {
 
 }  // namespace
 
+bool sideTasksComeFirst(const TaskList& side) {
+    return std::ranges::any_of(side, [](const TaskStructure& task) { return task.state != TaskState::kLevelTooLow; });
+}
+
 bool TaskLayer::init() {
     if (!UITemplat::init() || !loadContent("UITaskLayer.json")) return false;
     rows_ = content()->find<ui::ListView>("tasks");
@@ -53,7 +58,7 @@ bool TaskLayer::init() {
     if (!rows_ || !rewards_) return false;
     wireButtons();
     RefreshMoney();
-    onSelectChange(TaskManager::getInstance().sideTasks.empty() ? Tab::Main : Tab::Side);
+    onSelectChange(sideTasksComeFirst(TaskManager::getInstance().sideTasks) ? Tab::Side : Tab::Main);
     return true;
 }
 
@@ -123,8 +128,12 @@ void TaskLayer::iniScrollView() {
     content()->show("detail", !empty);
     content()->show("lb_default", empty);
     if (!empty) return;
-    content()->setText("lb_default", tr(tab_ == Tab::Main ? "questDesc.noReceived" : "questDesc.levelLimit"));
-    goButton_->setEnabled(false);
+    content()->setText("lb_default", emptyListText());
+    goButton_->setBright(false);
+}
+
+std::string TaskLayer::emptyListText() const {
+    return tr(tab_ == Tab::Main ? "questDesc.noReceived" : "questDesc.levelLimit");
 }
 
 void TaskLayer::onSkillSelected(TaskTableCell& row, int taskId) {
@@ -175,7 +184,8 @@ void TaskLayer::checkButtonState() {
 void TaskLayer::checkGotoBtn(const TaskStructure& task) {
     const bool handsIn = tab_ == Tab::Side && task.state == TaskState::kFinished;
     goButton_->setTitle(handsIn ? "wancheng-wb001.png" : "qianwang_bwb001.png");
-    goButton_->setEnabled(task.state != TaskState::kLevelTooLow);
+    // Grey, yet it answers a tap with the reason.
+    goButton_->setBright(task.state != TaskState::kLevelTooLow);
 }
 
 void TaskLayer::RefreshMoney() {
@@ -187,8 +197,11 @@ void TaskLayer::go() {
     KASound::PlaySureBtnSound();
     const TaskStructure* task = getCurTask();
     const TaskDescribe* quest = task ? TaskDescribeLib::getTaskDesc(task->taskId) : nullptr;
-    if (!quest) return;
+    if (!quest) return WeakTips::getInstance().showTip(emptyListText());
     const int state = task->state;
+    if (state == TaskState::kLevelTooLow) {
+        return WeakTips::getInstance().showTip(tr("questDesc.levelNeeded", {{"level", quest->level}}));
+    }
     if (tab_ == Tab::Side && state == TaskState::kFinished) {
         KAAction::SendMissionSubMit(quest->id);
         currentRole().taskScreenFlag = true;

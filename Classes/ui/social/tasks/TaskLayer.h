@@ -10,6 +10,9 @@ class KAButton;
 class TaskTableCell;
 struct TaskDescribe;
 
+/// The journal opens on the side tasks when one of them can be taken or done, and on the story otherwise.
+bool sideTasksComeFirst(const TaskList& side);
+
 class TaskLayer : public UITemplat {
 public:
     static TaskLayer* create() { return make<TaskLayer>(); }
@@ -27,6 +30,7 @@ private:
     TaskList& shownTasks();
     void onSelectChange(Tab tab);
     void iniScrollView();
+    std::string emptyListText() const;
     void onSkillSelected(TaskTableCell& row, int taskId);
     void setTaskInfo(const TaskDescribe& quest, int state);
     void showRewards(const TaskDescribe& quest);

@@ -28,6 +28,15 @@ TEST(QuestText, GoalsNameTheirMissionWhenThereIsOne) {
     }
 }
 
+TEST(QuestText, AnErrandReadsUnderWayUntilHandedIn) {
+    test::loadSamplePack();
+    const TaskDescribe errand{.id = 10010, .cKey = "clientSubmit"};
+    const TaskDescribe fight{.id = 10020, .cKey = "passPVEPoints"};
+    EXPECT_EQ(questStateLine(errand, TaskState::kFinished), "The Last Lamps");
+    EXPECT_EQ(questStateLine(errand, TaskState::kOffered), "The Last Lamps (new)");
+    EXPECT_EQ(questStateLine(fight, TaskState::kFinished), "Wick Street (done)");
+}
+
 TEST(QuestText, RewardsPutCurrenciesFirstAndEquipmentInTheOwnVariant) {
     const TaskDescribe quest{.expirence = 5, .coin = 9, .reward = {{"E13010010", 1}, {"E111", 2}, {"M110", 3}}};
     const std::vector<QuestReward> expected{{"M190001", 9}, {"M190005", 5}, {"E13010013", 1}, {"E111", 2}, {"M110", 3}};

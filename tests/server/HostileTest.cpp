@@ -1,0 +1,273 @@
+// A player who reads what the server shows of others and tries to act as them.
+#include <list>
+
+#include "server/HttpMessage.h"
+#include "server/Wire.h"
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kDungeon = 130101;
+
+Json::Value worldLine(const std::string& text) {
+    return object({{"content", object({{"c", 4}, {"m", text}})}});
+}
+
+class Hostile : public ServerTest {
+protected:
+    /// Every id that the server shows one player of another: in chat and in the friend list.
+    std::vector<std::string> publicIdsOf(const Player& reader, const Player& shown) {
+        std::vector<std::string> ids;
+        post(shown, "ChatServer/SpeakMessage", worldLine("hello"));
+        const auto lines = post(reader, "ChatServer/ReceiveMessage", json("{'scene':-1}")).sync["ay"];
+        for (const auto& line : lines) {
+            if (line["rd"] == shown.roleId) ids.push_back(line["sf"].asString());
+        }
+        post(reader, "FriendAdd", object({{"rid", shown.roleId}}));
+        post(shown, "FriendAccept", object({{"rid", reader.roleId}}));
+        const auto friends = post(reader, "GetFriendsInfo").data["friendArray"];
+        for (const auto& entry : friends) {
+            if (entry["r"] == shown.roleId) ids.push_back(entry["pid"].asString());
+        }
+        return ids;
+    }
+};
+
+TEST_F(Hostile, NothingShownOfAPlayerActsAsThem) {
+    const auto thief = play("veteran", "thief");
+    const auto owner = play("veteran", "owner");
+    Peer ownerSocket = connect(owner);
+    const auto ids = publicIdsOf(thief, owner);
+    ASSERT_EQ(ids.size(), 2U);
+    const auto before = record(owner);
+
+    for (const auto& id : ids) {
+        EXPECT_NE(id, owner.pid);
+        EXPECT_EQ(post({.pid = id}, "ShopBuy", json("{'id':1}")).code, 1089);
+        EXPECT_EQ(post({.pid = id}, "PubServer/UpdatePwd", json("{'psw':'','npsw':'x','qnpsw':'x'}")).code, 1089);
+        Peer intruder(address, static_cast<int>(Channel::Main));
+        intruder.send(clientFrame(0x4B454C56, object({{"pid", id}})));
+        controls->advance(0);
+        EXPECT_EQ(intruder.receive(1), "");
+    }
+    controls->push(owner.roleId, 2004, 1);
+    EXPECT_EQ(ownerSocket.receivePush().first, 2004) << "the owner was not logged out";
+    EXPECT_EQ(record(owner)[key::kDiamonds], before[key::kDiamonds]);
+
+    // The public id still leads a whisper to its player.
+    post(thief, "ChatServer/SpeakMessage", object({{"content", object({{"c", 1}, {"m", "psst"}, {"pt", ids[0]}})}}));
+    std::vector<std::string> heard;
+    const auto lines = post(owner, "ChatServer/ReceiveMessage", json("{'scene':-1}")).sync["ay"];
+    for (const auto& line : lines) {
+        heard.push_back(line["m"].asString());
+    }
+    EXPECT_THAT(heard, Contains("psst"));
+}
+
+TEST_F(Hostile, ACredentialChangesAtEachLoginAndAPasswordCannotBeAddedToAnSdkAccount) {
+    const auto logIn = [&] {
+        return Player{.pid = post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'sam','token':'t'}}"))
+                                 .data["pid"]
+                                 .asString()};
+    };
+    const auto first = logIn();
+    const auto second = logIn();
+    EXPECT_NE(first.pid, second.pid);
+    EXPECT_EQ(post(first, "GetRoleInfo").code, 1089);
+    EXPECT_EQ(post(second, "GetRoleInfo").code, 2000);
+    EXPECT_EQ(post(second, "PubServer/UpdatePwd", json("{'psw':'','npsw':'x','qnpsw':'x'}")).code, 1097);
+    EXPECT_EQ(post({}, "PubServer/LoginUser", json("{'un':'sam','psw':'x'}")).code, 1005);
+
+    // A new password logs out every other device.
+    post({}, "PubServer/Regist", json("{'un':'bob','psw':'old'}"));
+    const Player thiefDevice{
+        .pid = post({}, "PubServer/LoginUser", json("{'un':'bob','psw':'old'}")).data["pid"].asString()};
+    // A second device: a fixture hands out a credential and retires none.
+    const auto ownerDevice = controls->server().installFixture("newcomer", "bob");
+    EXPECT_EQ(post(ownerDevice, "PubServer/UpdatePwd", json("{'psw':'old','npsw':'new','qnpsw':'new'}")).code, 2000);
+    EXPECT_EQ(post(thiefDevice, "GetRoleInfo").code, 1089);
+    EXPECT_EQ(post(ownerDevice, "GetRoleInfo").code, 2000);
+}
+
+TEST_F(Hostile, ACityPacketSpeaksForItsSender) {
+    const auto walker = play("newcomer", "walker");
+    const auto watcher = play("veteran", "watcher");
+    const int city = record(walker)[key::kCity].asInt();
+    post(watcher, "ChatServer/ReceiveMessage", object({{"scene", city}}));
+    const auto forged = encodeCityPacket(
+        {.roleId = walker.roleId, .pid = watcher.pid, .name = "Veteran", .level = 1, .x = 400, .y = 300});
+    ASSERT_EQ(post(walker, "ChatServer/UpdateMessage", object({{"scene", city}, {"info", forged}})).code, 2000);
+
+    const auto seen = post(watcher, "ChatServer/ReceiveMessage", object({{"scene", city}})).sync["py"];
+    const auto walkerIds = publicIdsOf(watcher, walker);
+    std::vector<std::string> relayed;
+    for (const auto& packet : seen) relayed.push_back(packet["m"].asString());
+    const auto expected = encodeCityPacket(
+        {.roleId = walker.roleId, .pid = walkerIds.at(0), .name = "Novice", .level = 1, .x = 400, .y = 300});
+    EXPECT_THAT(relayed, Contains(expected));
+    EXPECT_THAT(relayed, Not(Contains(forged)));
+    for (const auto& broken : {forged.substr(0, 8), std::string("not a packet")}) {
+        EXPECT_EQ(post(walker, "ChatServer/UpdateMessage", object({{"scene", city}, {"info", broken}})).code, 1001);
+    }
+}
+
+TEST_F(Hostile, TextThatIsNotUtf8IsRefused) {
+    const auto player = play("veteran");
+    const Player account{
+        .pid = post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'new'}}")).data["pid"].asString()};
+    for (const std::string name : {"Bad\xFF", "\xC0\xAF", "\xED\xA0\x80", "Cut\xE2\x82"}) {
+        EXPECT_EQ(post(account, "RegistPlayer", object({{"name", name}, {"rtp", 1}})).code, 1029);
+        EXPECT_EQ(post(player, "ChatServer/SpeakMessage", worldLine(name)).code, 1001);
+    }
+    EXPECT_EQ(post(account, "RegistPlayer", object({{"name", "Zoë 🗡"}, {"rtp", 1}})).code, 2000);
+}
+
+TEST(Utf8, WellFormedTextAndNothingElse) {
+    for (const std::string good : {"", "plain", "Zoë", "€", "𐍈", "\xF4\x8F\xBF\xBF"}) EXPECT_TRUE(isUtf8(good)) << good;
+    // A stray byte, overlong forms, a surrogate, beyond U+10FFFF, a cut sequence.
+    for (const std::string bad : {"\x80", "\xC1\xBF", "\xE0\x80\xAF", "\xED\xBF\xBF", "\xF4\x90\x80\x80", "\xE2\x82"}) {
+        EXPECT_FALSE(isUtf8(bad)) << testing::PrintToString(bad);
+    }
+}
+
+TEST_F(Hostile, InvitationsNeitherRepeatNorOverflowTheList) {
+    const auto host = play("veteran", "host");
+    const auto guest = play("veteran", "guest");
+    const auto guestId = publicIdsOf(host, guest).at(0);
+    syncAfter(guest, [](Role& role) { role[key::kNews] = array(); });
+    const auto hostName = record(host)[key::kName];
+    const auto newRoom = [&] {
+        post(host, "RoomCreate", object({{"mapId", kDungeon}}));
+        const auto rooms = post(host, "GetPveRoomsInfo", object({{"mapId", kDungeon}})).data["array"];
+        for (const auto& members : rooms) {
+            if (members[0]["n"] == hostName) return members[0]["rd"].asInt();
+        }
+        return 0;
+    };
+    const auto invite = [&](int room) {
+        return post(host, "InvitePlayers", object({{"roomId", room}, {"array", array({guestId, guestId})}})).code;
+    };
+    const int room = newRoom();
+    for (int again = 0; again < 3; ++again) EXPECT_EQ(invite(room), 2000);
+    EXPECT_EQ(record(guest)[key::kNews].size(), 1U);
+    for (int rooms = 0; rooms < 60; ++rooms) invite(newRoom());
+    EXPECT_EQ(record(guest)[key::kNews].size(), 50U);
+}
+
+TEST_F(Hostile, SocketsThatSayNothingOrCrowdInAreTurnedAway) {
+    const auto player = play("newcomer");
+    const auto hello = clientFrame(0x4B454C56, object({{"pid", player.pid}}));
+    Peer silent(address, 9123);
+    Peer greeted = connect(player);
+    controls->advance(6);
+    EXPECT_EQ(silent.receive(1), "");
+    controls->push(player.roleId, 2004, 1);
+    EXPECT_EQ(greeted.receivePush().first, 2004);
+
+    // One address has its share; another still comes in.
+    std::list<Peer> crowd;
+    for (int i = 0; i < 16; ++i) crowd.emplace_back(address, 9125, "127.9.0.1");
+    controls->advance(0);
+    Peer oneTooMany(address, 9123, "127.9.0.1");
+    controls->advance(0);
+    EXPECT_EQ(oneTooMany.receive(1), "");
+    Peer neighbour(address, 9123, "127.9.0.2");
+    neighbour.send(hello);
+    controls->advance(0);
+    controls->push(player.roleId, 2004, 2);
+    EXPECT_EQ(neighbour.receivePush().first, 2004);
+
+    // A full table turns newcomers away, and the server rests while they wait.
+    for (int i = 0; std::ssize(crowd) < 512; ++i) crowd.emplace_back(address, 9125, fmt::format("127.9.1.{}", i / 16));
+    controls->advance(0);
+    Peer late(address, 9123, "127.9.2.1");
+    controls->advance(0);
+    EXPECT_EQ(late.receive(1), "");
+    const auto start = std::chrono::steady_clock::now();
+    controls->server().poll(std::chrono::milliseconds(300));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+}
+
+TEST_F(Hostile, SlowClientsHoldUpNobodyButThemselves) {
+    const auto player = play("newcomer");
+    std::list<Peer> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.emplace_back(address, kHttpPort, fmt::format("127.9.3.{}", i));
+        slow.back().send("POST /MainServer/GetRoleInfo HTTP/1.1\r\nContent-Length: 500\r\n");
+    }
+    // A stall would last until the slow ones are given up, five seconds on.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(post(player, "GetRoleInfo").code, 2000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (auto& peer : slow) EXPECT_EQ(peer.receive(1), "");
+}
+
+TEST_F(Hostile, RequestsThatAreTooBigOrMalformedOrCrowdInAreTurnedAway) {
+    for (const auto& [head, status] :
+         {std::pair{"POST /MainServer/GetRoleInfo HTTP/1.1\r\nContent-Length: 70000\r\n\r\n", 413},
+          {"POST /MainServer/GetRoleInfo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
+          {"POST /MainServer/GetRoleInfo HTTP/1.1\r\nContent-Length: 5x\r\n\r\n", 400},
+          {"GARBAGE\r\n\r\n", 400}}) {
+        Peer peer(address, kHttpPort);
+        peer.send(head);
+        EXPECT_THAT(peer.receive(1 << 16), testing::StartsWith(fmt::format("HTTP/1.1 {} ", status))) << head;
+    }
+    Peer longHead(address, kHttpPort);
+    longHead.send("GET /" + std::string(10000, 'a'));
+    EXPECT_THAT(longHead.receive(1 << 16), testing::StartsWith("HTTP/1.1 431 "));
+
+    // A client that waits for leave to send its body gets it.
+    Peer careful(address, kHttpPort);
+    const std::string body = "message={}";
+    careful.send(fmt::format(
+        "POST /PubServer/GetResource HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", body.size()));
+    EXPECT_EQ(careful.receive(kContinue.size()), kContinue);
+    careful.send(body);
+    EXPECT_THAT(careful.receive(1 << 16), testing::StartsWith("HTTP/1.1 200 "));
+
+    std::list<Peer> crowd;
+    for (int i = 0; i < 32; ++i) crowd.emplace_back(address, kHttpPort, "127.9.4.1");
+    Peer oneTooMany(address, kHttpPort, "127.9.4.1");
+    EXPECT_EQ(oneTooMany.receive(1), "");
+}
+
+TEST_F(Hostile, AFloodOfAccountsHeroesOrWrongPasswordsFromOneAddressIsHeldBack) {
+    const auto regist = [&](int i) {
+        return post({}, "PubServer/Regist", object({{"un", fmt::format("u{}", i)}, {"psw", "pw"}})).code;
+    };
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(regist(i), 2000);
+    EXPECT_EQ(regist(10), 1099);
+    EXPECT_EQ(post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'fresh'}}")).code, 1099);
+    const auto account = controls->server().installFixture("newcomer", "made-here");
+    EXPECT_EQ(post(account, "RegistPlayer", json("{'name':'Another','rtp':1}")).code, 1099);
+    controls->advance(60);
+    EXPECT_EQ(post(account, "RegistPlayer", json("{'name':'Another','rtp':1}")).code, 2000);
+
+    const auto logIn = [&](const char* password) {
+        return post({}, "PubServer/LoginUser", object({{"un", "u0"}, {"psw", password}})).code;
+    };
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(logIn("guess"), 1005);
+    EXPECT_EQ(logIn("pw"), 1099);
+    controls->advance(30);
+    EXPECT_EQ(logIn("pw"), 2000);
+}
+
+TEST_F(Hostile, ABoardIsOnePageOfItsIndex) {
+    const auto player = play("veteran");
+    for (int i = 0; i < 120; ++i) controls->server().installFixture("newcomer", fmt::format("flood{}", i));
+    for (const char* board : {"GetLevelList", "GetSwordList", "GetLadderList"}) {
+        EXPECT_EQ(post(player, board, json("{'start':0,'end':100000}")).data["array"].size(), 100U) << board;
+    }
+    syncAfter(player, [](Role& role) { role["lad"] = 99999; });
+    EXPECT_EQ(post(player, "GetLadderList", json("{'start':0,'end':0}")).data["array"][0]["r"], player.roleId);
+    EXPECT_THAT(post(player, "GetLadderRank").sync["lr"], IsJson("1"));
+    const auto levels = post(player, "GetLevelList", json("{'start':0,'end':200}")).data["array"];
+    for (int i = 1; i < sizeOf(levels); ++i) EXPECT_GE(levels[i - 1]["l"].asInt(), levels[i]["l"].asInt());
+}
+
+}  // namespace
+}  // namespace server

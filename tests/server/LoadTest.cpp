@@ -1,0 +1,97 @@
+// Scripted players keep playing while slow clients, idle sockets and a crowd of roles weigh on the server. Loopback
+// only, a bounded number of connections for a bounded time. It prints the players' latencies, which
+// docs/performance.md records; it fails only when a request stalls, as one would behind a slow client.
+#include <algorithm>
+#include <atomic>
+#include <list>
+#include <thread>
+
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+using Load = ServerTest;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPlayers = 8;
+constexpr int kRequestsEach = 150;
+constexpr int kCrowd = 1000;
+constexpr int kSlowClients = 40;
+constexpr int kIdleSockets = 600;
+/// The server gives a slow client this long; a request that waited behind one would take at least as long.
+constexpr auto kStall = std::chrono::seconds(5);
+
+TEST_F(Load, PlayersAreAnsweredPromptlyBesideSlowClientsIdleSocketsAndACrowd) {
+    for (int i = 0; i < kCrowd; ++i) controls->server().installFixture("newcomer", fmt::format("crowd{}", i));
+    std::vector<Player> players;
+    for (int i = 0; i < kPlayers; ++i) players.push_back(play("veteran", fmt::format("player{}", i)));
+
+    std::atomic<bool> playing = true;
+    std::thread sockets([&] {
+        while (playing) controls->server().poll(std::chrono::milliseconds(20));
+    });
+    // One header line a second, starting afresh just before the server would give up on them.
+    std::thread slow([&] {
+        constexpr int kLinesEach = 4;
+        while (playing) {
+            std::list<Peer> peers;
+            for (int i = 0; i < kSlowClients; ++i)
+                peers.emplace_back(address, kHttpPort, fmt::format("127.11.0.{}", i));
+            for (int line = 0; playing && line < kLinesEach; ++line) {
+                for (auto& peer : peers)
+                    peer.send(line == 0 ? "POST /MainServer/GetRoleInfo HTTP/1.1\r\n" : "X-Slow: 1\r\n");
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+        }
+    });
+    std::list<Peer> idle;
+    for (int i = 0; i < kIdleSockets; ++i)
+        idle.emplace_back(address, 9123, fmt::format("127.12.{}.{}", i / 200, i % 200));
+
+    const std::vector<std::pair<const char*, Json::Value>> actions{
+        {"GetLevelList", json("{'start':0,'end':9}")},
+        {"GetSwordList", json("{'start':10,'end':19}")},
+        {"GetLadderList", json("{'start':0,'end':9}")},
+        {"GetLadderRank", {}},
+        {"ChatServer/ReceiveMessage", json("{'scene':1}")},
+        {"ChatServer/SpeakMessage", json("{'content':{'c':4,'m':'onwards'}}")},
+        {"GetFriendsInfo", {}},
+        {"GetNearInvitePlayers", {}},
+        {"UpdateNewBieStep", json("{'index':1000}")},
+    };
+    std::mutex mutex;
+    std::vector<Clock::duration> latencies;
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> playersAtWork;
+    for (const auto& player : players) {
+        playersAtWork.emplace_back([&, player] {
+            std::vector<Clock::duration> own;
+            for (int i = 0; i < kRequestsEach; ++i) {
+                const auto& [action, message] = actions[i % actions.size()];
+                const auto start = Clock::now();
+                if (post(player, action, message).code != 2000) ++failures;
+                own.push_back(Clock::now() - start);
+            }
+            const std::scoped_lock lock(mutex);
+            latencies.insert(latencies.end(), own.begin(), own.end());
+        });
+    }
+    for (auto& thread : playersAtWork) thread.join();
+    playing = false;
+    slow.join();
+    sockets.join();
+
+    std::ranges::sort(latencies);
+    const auto at = [&](double share) {
+        const auto index = static_cast<std::size_t>(share * static_cast<double>(latencies.size() - 1));
+        return std::chrono::duration<double, std::milli>(latencies[index]).count();
+    };
+    fmt::print("{} requests from {} players: p50 {:.1f} ms, p99 {:.1f} ms, slowest {:.1f} ms\n", latencies.size(),
+               kPlayers, at(0.5), at(0.99), at(1.0));
+    EXPECT_EQ(failures, 0);
+    EXPECT_LT(latencies.back(), kStall);
+}
+
+}  // namespace
+}  // namespace server
