@@ -31,7 +31,13 @@ protected:
         Director::instance().showScene(scene);
         runFor(0.02f);
     }
-    ~WidgetStage() override { support::emptyStage(); }
+    ~WidgetStage() override {
+        support::emptyStage();
+        // Its pictures are of its own folder, which goes with it.
+        layer_ = nullptr;
+        AutoreleasePool::current().drain();
+        Director::instance().purgeCaches();
+    }
 
     std::string write(const std::string& name, std::string_view text) {
         Files::writeAtomically(folder_.path() + "/ui/" + name, text);
