@@ -11,6 +11,8 @@
 #include "desktop/DesktopShell.h"
 #include "desktop/EventPump.h"
 #include "desktop/Window.h"
+#include "engine/base/VisualRandom.h"
+#include "engine/base/WallClock.h"
 #include "engine/shell/Runtime.h"
 
 namespace {
@@ -89,6 +91,8 @@ int main(int argc, char** argv) try {
 
     desktop::Window window(*windowSize);
     desktop::DesktopShell shell(account, options.dataFolder);
+    // Or every launch would show the same loading picture and tip.
+    kx::VisualRandom::seed(static_cast<uint32_t>(kx::WallClock::milliseconds()));
     Runtime::start(shell, kx::createApplication(), options, window.frameSize());
     runFrames(window, shell);
     Runtime::stop();

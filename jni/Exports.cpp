@@ -1,5 +1,7 @@
 // Everything that Java calls; docs/shell.md gives the declarations. All but JNI_OnLoad belong to the GL thread.
 #include "engine/base/Singleton.h"
+#include "engine/base/VisualRandom.h"
+#include "engine/base/WallClock.h"
 #include "engine/shell/Runtime.h"
 #include "jni/Java.h"
 #include "jni/JavaShell.h"
@@ -42,6 +44,8 @@ JNIEXPORT void Java_com_dunhavik_kelvoraxe_GameSurface_configure(JNIEnv* env, jc
 
 JNIEXPORT void Java_com_dunhavik_kelvoraxe_GameSurface_created(JNIEnv*, jclass, jint width, jint height) {
     if (Runtime::isStarted()) return Runtime::contextRestored();
+    // Or every launch would show the same loading picture and tip.
+    VisualRandom::seed(static_cast<uint32_t>(WallClock::milliseconds()));
     Runtime::start(singleton<JavaShell>(), createApplication(), singleton<LaunchOptions>(), {width, height});
 }
 

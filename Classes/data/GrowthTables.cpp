@@ -17,7 +17,8 @@ void WeaponLib::initialize() {
                                {"level", &Row::level},
                                {"evolution", &Row::evolution},
                                {"pve", &Row::pve},
-                               {"levelLimit", &Row::levelLimit}};
+                               {"levelLimit", &Row::levelLimit},
+                               {"evolutionNeed", &Row::evolutionNeed}};
     descs.clear();
     forEachRow({"desc/weapon.json", "WeaponDesc begin parse", "WeaponDesc init complete"}, [&](const Json::Value& row) {
         const Row weapon = readRecord(columns, row);

@@ -23,6 +23,8 @@ struct WeaponDesc : LinearProps {
     int evolution = 0;
     std::vector<int> pve;
     int levelLimit = 0;
+    /// What the advance to the next stage consumes.
+    std::vector<MaterialInfo> evolutionNeed;
 };
 
 struct WeaponLib {

@@ -20,11 +20,14 @@ struct TalkAtt {
 /// One line of the guide's speech.
 using GuideDialogAtt = TalkAtt;
 
-/// A placeholder's name and what replaces it: a text, an integer or a float.
+/// A placeholder's name and what replaces it: a text, an integer or a float. A flag is no number, and leaves nothing.
 struct TextValue {
     TextValue(std::string key, std::string_view text) : name(std::move(key)), value(std::string(text)) {}
+    template <std::same_as<bool> Flag>
+    TextValue(std::string key, Flag) : name(std::move(key)), value(std::string()) {}
     template <std::integral Number>
-    TextValue(std::string key, Number number) : name(std::move(key)), value(static_cast<int64_t>(number)) {}
+    requires(!std::same_as<Number, bool>) TextValue(std::string key, Number number)
+        : name(std::move(key)), value(static_cast<int64_t>(number)) {}
     template <std::floating_point Number>
     TextValue(std::string key, Number number) : name(std::move(key)), value(static_cast<float>(number)) {}
 

@@ -32,6 +32,10 @@ void set(int64_t epochMilliseconds) {
     setMicroseconds = epochMilliseconds * 1000;
 }
 
+void followSystem() {
+    setMicroseconds = kFollowsSystem;
+}
+
 void advance(double elapsedSeconds) {
     if (setMicroseconds != kFollowsSystem) setMicroseconds += std::llround(elapsedSeconds * 1e6);
 }

@@ -18,6 +18,8 @@ inline std::tm localNow() {
 
 /// Detaches the clock from the system's: from now on it moves only by `advance`.
 void set(int64_t epochMilliseconds);
+/// Attaches the clock to the system's again.
+void followSystem();
 /// Moves a clock that was `set`; does nothing to the system's.
 void advance(double elapsedSeconds);
 

@@ -1,4 +1,5 @@
-// The spirit companion: training with prestige or diamonds, and the advance from stage to stage.
+// The spirit companion: training with prestige or diamonds, the rest after training with prestige, and the advance
+// from stage to stage.
 #include <algorithm>
 
 #include "server/Economy.h"
@@ -8,6 +9,9 @@ namespace server {
 namespace {
 
 constexpr auto kDiamondRisesToday = "dc";
+/// Epoch seconds; 0 when the spirit is not resting.
+constexpr auto kRestEnds = "ndt";
+constexpr int kSecondsPerMinute = 60;
 
 const Json::Value& stageOf(Role& role) {
     return role.tables().row("god", role[key::kSpiritStage], "evolutionLevel");
@@ -36,7 +40,9 @@ void rise(Call& call) {
         increase(role[kDiamondRisesToday]);
         charge(role, kDiamonds, price["money"].asInt());
     } else {
+        require(role.number(kRestEnds) <= call.world.now(), Code::NotAllowed);
         charge(role, kPrestige, price["popularity"].asInt());
+        role[kRestEnds] = call.world.now() + call.tables.rule("spiritPrestigeRestSeconds");
     }
 
     const bool critical = call.world.chance(call.tables.rule("spiritCriticalPercent"));
@@ -60,8 +66,19 @@ void advance(Call& call) {
         call.tables.row("god", role.number(key::kSpiritStage) + 1, "evolutionLevel")["evolutionLevel"];
 }
 
+/// Diamonds for every minute of rest left, a minute begun counting whole.
+void endRest(Call& call) {
+    auto& role = call.role;
+    const int left = role.number(kRestEnds) - call.world.now();
+    require(left > 0, Code::NotAllowed);
+    const int minutes = (left + kSecondsPerMinute - 1) / kSecondsPerMinute;
+    charge(role, kDiamonds, minutes * call.tables.config("popularityCDMoney").asInt());
+    role[kRestEnds] = 0;
+}
+
 void join(Registry& registry) {
     registry.action("JinDevelop", rise);
+    registry.action("ClearDevelopTime", endRest);
     registry.action("JinAdvanced", advance);
     registry.onNewDay += [](Role& role) { role[kDiamondRisesToday] = 0; };
 }

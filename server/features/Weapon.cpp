@@ -1,4 +1,5 @@
 // The soul weapon: its levels, its stages, and the fate sockets that they open.
+#include "server/Economy.h"
 #include "server/Feature.h"
 #include "server/Record.h"
 #include "server/features/Missions.h"
@@ -50,6 +51,7 @@ void advance(Call& call) {
     require(role.level() >= stage["level"].asInt(), Code::NeedsLevel);
     require(role.number(key::kRank) >= stage["evolution"].asInt(), Code::NotAllowed);
     for (const auto& levelId : stage["pve"]) require(hasPassedLevel(role, levelId.asInt()), Code::NotAllowed);
+    charge(role, pairList(stage["evolutionNeed"]));
     increase(role[key::kWeaponStage]);
     call.data["jewelChange"] = openEarnedSockets(role);
 }

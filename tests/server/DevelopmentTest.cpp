@@ -81,5 +81,48 @@ TEST_F(Development, OnlyAPieceThatIsNotWornIsSoldOrDecomposed) {
     EXPECT_TRUE(piece(second).isNull());
 }
 
+TEST_F(Development, TheSpiritRestsAfterTrainingWithPrestigeUntilTheWaitEndsOrIsBoughtOff) {
+    const Player veteran = play("veteran", "trainer");
+    syncAfter(veteran, [](Role& role) {
+        role[key::kSpiritExperience] = 0;
+        role[key::kPrestige] = 5000;
+    });
+    const auto train = [&](int type) { return post(veteran, "JinDevelop", object({{"type", type}})); };
+    const Reply first = train(0);
+    ASSERT_EQ(first.code, 2000);
+    const int restEnds = first.sync["ndt"].asInt();
+    EXPECT_GT(restEnds, 0);
+    EXPECT_EQ(train(0).code, int(Code::NotAllowed));
+    EXPECT_EQ(train(1).code, 2000);
+
+    controls->advance(61);  // 539 s left: nine minutes begun, at one diamond each.
+    const int diamonds = record(veteran)["m"].asInt();
+    const Reply paid = post(veteran, "ClearDevelopTime");
+    EXPECT_EQ(paid.sync["m"], diamonds - 9);
+    EXPECT_EQ(paid.sync["ndt"], 0);
+    EXPECT_EQ(post(veteran, "ClearDevelopTime").code, int(Code::NotAllowed));
+
+    EXPECT_EQ(train(0).code, 2000);
+    controls->advance(600);
+    EXPECT_EQ(post(veteran, "ClearDevelopTime").code, int(Code::NotAllowed));
+    EXPECT_EQ(train(0).code, 2000);
+}
+
+TEST_F(Development, TheWeaponsAdvanceConsumesTheMaterialsOfItsStage) {
+    const Player veteran = play("veteran", "smith");
+    const auto& need = tables.row("weapon", 0, "id")["evolutionNeed"];
+    const std::string dust = need[0].asString();
+    const int count = need[1].asInt();
+    syncAfter(veteran, [&](Role& role) { charge(role, dust, holding(role, dust) - (count - 1)); });
+    EXPECT_EQ(post(veteran, "EvolutionStrengthen").code, int(Code::NeedsMaterials));
+    EXPECT_EQ(record(veteran)["el"], 0);
+
+    syncAfter(veteran, [&](Role& role) { grant(role, dust, 3); });
+    const Reply advanced = post(veteran, "EvolutionStrengthen");
+    EXPECT_EQ(advanced.code, 2000);
+    EXPECT_EQ(advanced.sync["el"], 1);
+    EXPECT_THAT(advanced.sync["removeMaterials"], IsJson("['" + dust + "'," + std::to_string(count) + "]"));
+}
+
 }  // namespace
 }  // namespace server

@@ -8,6 +8,7 @@
 #include "core/app/SceneManager.h"
 #include "core/player/RoleProfile.h"
 #include "core/util/RandomManager.h"
+#include "data/MissionTables.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/SpriteFrame.h"
@@ -29,12 +30,15 @@ public:
     BattleRig() : previousSink_(kx::setLogSink([](std::string_view) {})) {
         kx::Files::setSearchPaths({KELVORAXE_PACK_DIR "/"});
         kx::ui::theme().pictureFolders = {"pics/UI/", "pics/newTexture/", "pics/big_pic/"};
+        // Every time: a test that ran before may have loaded tables of its own.
+        for (const auto& load : kx::LoadRes::loadDesc()) load();
         if (!kx::SceneManager::loadingScene) {
-            for (const auto& load : kx::LoadRes::loadDesc()) load();
             kx::FrameCache::instance().addSheet("pics/UITexture/common_texture.plist");
             kx::SceneManager::lodingResources();
         }
         kx::currentRole().roleId = kMyRid;
+        // Nothing to pick up unless the test asks for it.
+        manager().setPickUp(0, 0, kx::PveMode::Story);
     }
     BattleRig(const BattleRig&) = delete;
     ~BattleRig() {

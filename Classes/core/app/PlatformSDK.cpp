@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/shell/Runtime.h"
 #include "ui/kit/login/NewLoginLayer.h"
+#include "ui/social/recharge/RechargeLayer.h"
 
 namespace kx {
 namespace {
@@ -121,8 +122,9 @@ void PlatformSDK::onPay(const std::string& json) {
     logLine("onPay %s", json.c_str());
     const Json::Value answer = parseAnswer(json);
     if (!isSuccess(answer)) return;
+    RechargeLayer::orderId = JsonUtil::getStringValue(answer, "orderId");
     singleton<PaymentWait>().begin();
-    KAAction::sendChargePayBack(JsonUtil::getStringValue(answer, "orderId"));
+    KAAction::sendChargePayBack(RechargeLayer::orderId);
 }
 
 void PlatformSDK::InitSceneLoading() {

@@ -8,6 +8,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/scene/Director.h"
+#include "ui/kit/UITools.h"
 #include "ui/missions/select/SelectMissionLayer.h"
 #include "ui/missions/select/SelectMissionScene.h"
 #include "world/battle/BattleManager.h"
@@ -27,6 +28,7 @@ void SceneManager::initialize() {
 void SceneManager::lodingResources() {
     RandomManager::getInstance()->setSeed(WallClock::seconds());
     loadingScene = singleton<Ref<LoadingScene>>() = LoadingScene::create();
+    UITools::ShareUITools().init();
 }
 
 void SceneManager::enterCityScene() {

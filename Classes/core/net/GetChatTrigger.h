@@ -13,6 +13,7 @@ public:
 
     /// Starts polling, for the rest of the process. Calling it again starts no second poller.
     void init();
+    void stop() { poll_.cancel(); }
 
 private:
     static void GetMessageLoop();

@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kTagStart = "{{/";
 constexpr std::string_view kTagEnd = "}}";
 constexpr int kLargestSize = 256;
+/// Another player's words are drawn on every reader's screen.
+constexpr int kLargestPlayerSize = 64;
 
 struct RunStyle {
     int color = 0;
@@ -29,14 +31,14 @@ std::optional<int> parseNumber(std::string_view text, int base) {
     return static_cast<int>(number);
 }
 
-RunStyle withTag(RunStyle run, std::string_view attributes) {
+RunStyle withTag(RunStyle run, std::string_view attributes, int largestSize) {
     const auto tokens = StringUtil::split(attributes, " ");
     for (size_t i = 0; i + 1 < tokens.size(); i += 2) {
         const std::string& value = tokens[i + 1];
         if (tokens[i] == "color") {
             run.color = parseNumber(value, 16).value_or(run.color);
         } else if (tokens[i] == "size") {
-            if (const int size = parseNumber(value, 10).value_or(0); size >= 1 && size <= kLargestSize) run.size = size;
+            if (const int size = parseNumber(value, 10).value_or(0); size >= 1 && size <= largestSize) run.size = size;
         } else if (tokens[i] == "style") {
             run.style = (value.find('u') != std::string::npos ? RichLabel::kUnderline : 0) |
                         (value.find('d') != std::string::npos ? RichLabel::kStrikeThrough : 0);
@@ -57,8 +59,9 @@ void StyledLabel::draw(Renderer& renderer, const Placement& placement) {
 /// Sets a text run by run and line by line.
 class RichLabel::Typesetter {
 public:
-    Typesetter(RichLabel& label, RunStyle defaults, int wrapWidth)
+    Typesetter(RichLabel& label, RunStyle defaults, int wrapWidth, int largestSize)
         : label_(label),
+          largestSize_(largestSize),
           font_(Font::named(SysConfig::defaulFont)),
           defaults_(defaults),
           current_(defaults),
@@ -69,7 +72,7 @@ public:
             const size_t tagEnd = text.starts_with(kTagStart) ? text.find(kTagEnd, kTagStart.size()) : text.npos;
             if (tagEnd != text.npos) {
                 addNewLabel();
-                current_ = withTag(defaults_, text.substr(kTagStart.size(), tagEnd - kTagStart.size()));
+                current_ = withTag(defaults_, text.substr(kTagStart.size(), tagEnd - kTagStart.size()), largestSize_);
                 text.remove_prefix(tagEnd + kTagEnd.size());
             } else if (text.starts_with('\n') || text.starts_with("\r\n")) {
                 closeLine();
@@ -151,6 +154,7 @@ private:
     }
 
     RichLabel& label_;
+    int largestSize_;
     Font& font_;
     RunStyle defaults_;
     RunStyle current_;
@@ -163,10 +167,18 @@ private:
 };
 
 RichLabel* RichLabel::getRichLabel(std::string_view text, int color, int size, int style, int wrapWidth) {
+    return typeset(text, color, size, style, wrapWidth, kLargestSize);
+}
+
+RichLabel* RichLabel::getPlayerRichLabel(std::string_view text, int color, int size, int style, int wrapWidth) {
+    return typeset(text, color, size, style, wrapWidth, kLargestPlayerSize);
+}
+
+RichLabel* RichLabel::typeset(std::string_view text, int color, int size, int style, int wrapWidth, int largestSize) {
     if (text.empty()) logLine("richlaebl text length 0");
     RichLabel* label = create();
     label->setAnchor(kBottomLeft);
-    label->setSize(Typesetter(*label, {color, size, style}, wrapWidth).set(text));
+    label->setSize(Typesetter(*label, {color, size, style}, wrapWidth, largestSize).set(text));
     contentHeight = label->height();
     return label;
 }

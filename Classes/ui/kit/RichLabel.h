@@ -34,8 +34,11 @@ public:
     enum Style { kPlain = 0, kUnderline = 1, kStrikeThrough = 2 };
 
     static RichLabel* create() { return make<RichLabel>(); }
-    /// The colour is 0xRRGGBB; a wrap width of 0 never wraps. The text may be another player's.
+    /// The colour is 0xRRGGBB; a wrap width of 0 never wraps. Sizes up to 256 are honoured.
     static RichLabel* getRichLabel(std::string_view text, int color, int size, int style = kPlain, int wrapWidth = 0);
+    /// The same for another player's words, which every reader sees: a size above 64 is ignored like one below 1.
+    static RichLabel* getPlayerRichLabel(std::string_view text, int color, int size, int style = kPlain,
+                                         int wrapWidth = 0);
     /// The height of the label made last.
     static float GetHeight() { return contentHeight; }
     /// The length of the UTF-8 character at the start of a non-empty text, never beyond its end.
@@ -49,6 +52,8 @@ public:
 
 private:
     class Typesetter;
+
+    static RichLabel* typeset(std::string_view text, int color, int size, int style, int wrapWidth, int largestSize);
 
     static inline float contentHeight = 0;
     std::string words_;

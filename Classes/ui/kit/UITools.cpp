@@ -21,6 +21,16 @@ UITools& UITools::ShareUITools() {
     return singleton<UITools>();
 }
 
+void UITools::init() {
+    sortReady = true;
+    coolDownTimer = Timer::create(
+        [this] {
+            ++sortCoolDownSeconds;
+            if (sortCoolDownSeconds >= kSortCoolDownSeconds) sortReady = true;
+        },
+        1.0f, kSortCoolDownSeconds);
+}
+
 Vec2 UITools::CalculateUIPoint(UIalignment alignment, Size size) {
     const float spare = visibleSize().width - size.width;
     return {alignment == UIalignment::Centre ? spare / 2 : alignment == UIalignment::Right ? spare : 0, 0};

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/Timer.h"
 #include "engine/ui/Widgets.h"
 
 namespace kx {
@@ -17,6 +18,8 @@ public:
     static constexpr int kLongNumber = 100000;
 
     static UITools& ShareUITools();
+    /// Run once while the game loads: the sort button is ready, and its cool-down timer waits, stopped.
+    void init();
 
     static std::string AppendPath(std::string_view name) { return "pics/UI/" + std::string(name); }
     /// Where something of this size stands when it is aligned on the visible width; y is 0.
@@ -40,9 +43,13 @@ public:
     static Node* getBossHalfBody(int id);
     static void replace_all(std::string& text, std::string_view from, std::string_view to);
 
+    static constexpr int kSortCoolDownSeconds = 5;
+
     /// The backpack's sort button may be pressed; otherwise it counts down from five.
     bool sortReady = true;
     float sortCoolDownSeconds = 0;
+    /// Counts the seconds of the cool-down, once a second, and makes the button ready again at its end.
+    Ref<Timer> coolDownTimer;
 };
 
 /// The parent of windows and their dialogs: the city HUD while it is on stage, else the running scene.

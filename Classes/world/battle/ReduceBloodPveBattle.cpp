@@ -62,11 +62,11 @@ bool ReduceBloodPveBattle::load(int levelId, const FighterList& fighters) {
 }
 
 void ReduceBloodPveBattle::loadCurBattle() {
-    const WaveDesc& first = pveDesc().waves.front();
-    const float rightSide = std::max(first.rightSide, visibleSize().width);
-    for (const WaveDesc& wave : pveDesc().waves)
-        stages_.push_back(
-            {wave.monsters, first.leftSide, rightSide, wave.curWaves, wave.wavesOnceCounts, wave.intervalTime});
+    const float leftSide = pveDesc().waves.front().leftSide;
+    for (const WaveDesc& wave : pveDesc().waves) {
+        const float rightSide = std::max(wave.rightSide, visibleSize().width);
+        stages_.push_back({wave.monsters, leftSide, rightSide, wave.curWaves, wave.wavesOnceCounts, wave.intervalTime});
+    }
 }
 
 void ReduceBloodPveBattle::enterBattle() {

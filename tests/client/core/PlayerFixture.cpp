@@ -100,6 +100,11 @@ void fillCardTables() {
 }
 
 void fillQuestsAndActivities() {
+    // Only the rows of the fixture: a test before it may have loaded the sample pack.
+    TaskDescribeLib::taskDescs.clear();
+    ActivityLib::descs.clear();
+    DayRewardLib::descs.clear();
+    DayRewardLib::idVect.clear();
     for (int id = 1; id <= 12; ++id) addRow(TaskDescribeLib::taskDescs, id).type = id <= 9 ? 2 : 1;
     TaskDescribeLib::taskDescs.find(10)->targetId = "skillLayer";
     for (const int id : {1, 2, 3, 5, 6, 99}) addRow(ActivityLib::descs, id).rank = -id;

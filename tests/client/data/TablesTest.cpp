@@ -52,12 +52,13 @@ TEST_F(Tables, ARepeatedKeyTakesTheLaterRowAndPlace) {
 }
 
 TEST_F(Tables, ConfigurationConvertsEachKeyItsOwnWay) {
+    SysConfig::hookLevel = 7;
     files.load<SysConfig>("configuration", R"(
         {"key": "potionLife", "value": 30}, {"key": "hookLevel"}, {"key": "nonsense", "value": 1},
         {"key": "survivalShow", "value": ["M1"]}, {"key": "firstAreaSkill", "value": [["C1"], ["C2"]]},
         {"key": "totalSignRewards", "value": [[3, 7], ["M2"]]}, {"key": "totalSignRewards", "value": [[9]]})");
     EXPECT_FLOAT_EQ(SysConfig::potionLife, 0.3f);
-    EXPECT_EQ(SysConfig::hookLevel, 1);
+    EXPECT_EQ(SysConfig::hookLevel, 7);
     EXPECT_THAT(SysConfig::dropItems, ElementsAre("M1"));
     EXPECT_THAT(SysConfig::firstAreaSkill, ElementsAre(ElementsAre("C1"), ElementsAre("C2")));
     EXPECT_THAT(SysConfig::totalSignDays, ElementsAre(3, 7, 9));

@@ -51,6 +51,7 @@ TEST_F(Catalogue, ALineInheritsTheSpeakerAndSideItOmits) {
 
 TEST(TextManager, PlaceholdersAreFilledOnceAndUnknownOnesStay) {
     EXPECT_EQ(TextManager::formatString("${a} ${a} ${n} ${z}", {{"a", "<${a}>"}, {"n", -3}}), "<${a}> <${a}> -3 ${z}");
+    EXPECT_EQ(TextManager::formatString("[${yes}${no}]", {{"yes", true}, {"no", false}}), "[]");
 }
 
 TEST(TextManager, FloatsAreCutNotRounded) {

@@ -6,6 +6,7 @@
 #include "BuildPaths.h"
 #include "core/app/LoadRes.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Document.h"
 #include "tests/support/LogCapture.h"
 
 namespace kx::test {
@@ -28,9 +29,12 @@ TestFiles::~TestFiles() {
     std::vector<std::string> folders = Files::searchPaths();
     std::erase(folders, folder_.path() + '/');
     Files::setSearchPaths(folders);
+    for (const std::string& name : written_) ui::Document::forget(name);
 }
 
 void TestFiles::write(std::string_view name, std::string_view bytes) const {
+    // A layout of the same name may have been read, and kept, before this one was written.
+    ui::Document::forget(written_.emplace_back(name));
     ASSERT_TRUE(Files::writeAtomically(folder_.path() + '/' + std::string(name), bytes)) << name;
 }
 

@@ -1,7 +1,9 @@
 // Game data for the client's tests: the sample pack, or small files of a test's own.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/TemporaryFolder.h"
 
@@ -30,6 +32,7 @@ public:
 
 private:
     support::TemporaryFolder folder_;
+    mutable std::vector<std::string> written_;
 };
 
 }  // namespace kx::test

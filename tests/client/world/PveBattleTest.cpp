@@ -109,6 +109,20 @@ TEST_F(Mission, WithoutWavesIsWonAtOnce) {
     EXPECT_THAT(console_.events, ElementsAre("knock-out", "3 stars"));
 }
 
+TEST_F(Mission, EachSurvivalStageKeepsToItsOwnRightSide) {
+    waves()[0].curWaves = 1;
+    waves()[0].wavesOnceCounts = {1};
+    waves()[0].intervalTime = {30};
+    waves().push_back(waves()[0]);
+    waves()[1].curWaves = 2;
+    waves()[1].rightSide = 5000;
+    PveDescLib::descs.set(kSurvivalLevelId, *PveDescLib::getPveDesc(kLevel)).id = kSurvivalLevelId;
+    begin(GameType::Survival);
+    EXPECT_EQ(battle().getRightSide(), 3000);
+    EXPECT_TRUE(tickUntil([] { return battle().getRightSide() != 3000; }, 300));
+    EXPECT_EQ(battle().getRightSide(), 5000);
+}
+
 TEST_F(Mission, AHelperFightsAloneAndIsNotRevived) {
     waves()[0].monsters.push_back(dummyAt(900));
     begin(GameType::FriendPve, {helper(1)});

@@ -7,6 +7,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressSprite.h"
+#include "tests/support/EmptyStage.h"
 #include "tests/support/GlWindow.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
@@ -26,13 +27,14 @@ protected:
         Image halves{12, 12, std::vector(144, kRed)};
         for (int y = 0; y < 12; ++y) std::fill_n(&halves.at(6, y), 6, kGreen);
         halves.savePng(pathOf("halves.png"));
+        // A point is a pixel, whatever design an earlier test left.
+        Director::instance().setDesignSize({kSide, kSide}, FitPolicy::ShowAll);
         Director::instance().showScene(scene);
     }
     // Each test's pictures go with it, so that the next one starts with empty caches.
     ~RenderTest() override {
+        support::emptyStage();
         FrameCache::instance().removeSheet("sheet.plist");
-        Director::instance().showScene(Scene::create());
-        Director::instance().frame(0);
         Director::instance().purgeCaches();
     }
 

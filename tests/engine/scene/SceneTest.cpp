@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "tests/support/EmptyStage.h"
 
 namespace kx {
 namespace {
@@ -34,6 +35,7 @@ protected:
         Director::instance().showScene(scene);
         pass(0);
     }
+    ~SceneTest() override { support::emptyStage(); }
 
     static void pass(float seconds) { Director::instance().frame(seconds, Painting::None); }
 

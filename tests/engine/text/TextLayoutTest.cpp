@@ -5,10 +5,10 @@
 namespace kx {
 namespace {
 
-// With no font on the search paths every character is half as wide as the font size: 10 points here.
+// In a font that cannot be found every character is half as wide as the font size: 10 points here.
 TextLayout arranged(std::string_view text, Size box, bool shrinks = false) {
     TextLayout layout;
-    layout.arrange(text, {.fontSize = 20, .box = box, .shrinksToFit = shrinks});
+    layout.arrange(text, {.font = "fonts/absent.ttf", .fontSize = 20, .box = box, .shrinksToFit = shrinks});
     return layout;
 }
 

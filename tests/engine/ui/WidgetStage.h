@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Document.h"
 #include "engine/ui/Widgets.h"
+#include "tests/support/EmptyStage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -29,6 +30,13 @@ protected:
         layer_ = scene->addChild(WidgetLayer::create());
         Director::instance().showScene(scene);
         runFor(0.02f);
+    }
+    ~WidgetStage() override {
+        support::emptyStage();
+        // Its pictures are of its own folder, which goes with it.
+        layer_ = nullptr;
+        AutoreleasePool::current().drain();
+        Director::instance().purgeCaches();
     }
 
     std::string write(const std::string& name, std::string_view text) {

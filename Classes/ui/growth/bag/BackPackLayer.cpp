@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kPageZ = 10;
 constexpr int kSelectionZ = 101;
-constexpr int kSortCoolDownSeconds = 5;
 
 struct PageTitle {
     BackPackTab page;
@@ -186,7 +185,8 @@ void BackPackLayer::update(float /*elapsedSeconds*/) {
     content()->show("ImageView_2258", onBag && shared.sortReady);
     content()->show("Label_40202", onBag && !shared.sortReady);
     if (onBag && !shared.sortReady)
-        content()->setNumber("Label_40202", kSortCoolDownSeconds - static_cast<int>(shared.sortCoolDownSeconds));
+        content()->setNumber("Label_40202",
+                             UITools::kSortCoolDownSeconds - static_cast<int>(shared.sortCoolDownSeconds));
 }
 
 }  // namespace kx

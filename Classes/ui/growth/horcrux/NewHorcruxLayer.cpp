@@ -88,6 +88,11 @@ void NewHorcruxLayer::fillRequirement(ui::Widget& cell, const WeaponRequirement&
     const bool isMission = row.kind == Kind::Mission;
     cell.setText("caption", row.caption());
     cell.setText("value", row.valueText(), isMission ? ui::palette::kGreen : row.met ? kWhite : ui::palette::kRed);
+    // The value follows its caption, whose length depends on the language and, for a material, on its name.
+    constexpr float kValueGap = 8;
+    ui::Widget* caption = cell.find("caption");
+    if (ui::Widget* value = cell.find("value"); caption && value)
+        value->setX(caption->x() + caption->width() + kValueGap);
     cell.show("achieved", row.met);
     ui::Widget* go = cell.find("go");
     if (!go || !isMission || row.met) return;

@@ -7,11 +7,13 @@
 #include "core/net/ResponseData.h"
 #include "core/player/RoleProfile.h"
 #include "data/GrowthTables.h"
+#include "ui/growth/bag/BoardLayer.h"
 #include "ui/growth/fates/FateRules.h"
 #include "ui/growth/horcrux/WeaponLayer.h"
 #include "ui/growth/horcrux/WeaponRules.h"
 #include "ui/growth/horcrux/WeaponView.h"
 #include "ui/kit/Indicators.h"
+#include "ui/kit/ItemIcon.h"
 #include "ui/kit/KAButton.h"
 
 namespace kx {
@@ -20,6 +22,8 @@ namespace {
 constexpr auto kBackSkin = static_cast<KAButtonType>(7);
 constexpr auto kEvolveSkin = static_cast<KAButtonType>(5);
 constexpr size_t kRequirementPanels = 4;
+/// A material's icon, shrunk into the requirement's slot.
+constexpr float kMaterialScale = 0.7f;
 
 }  // namespace
 
@@ -80,11 +84,28 @@ void WeaponEvolutionLayer::showRequirements(const WeaponDesc& stage) {
         content()->show(numbered("Panel"), i < rows.size());
         if (i >= rows.size()) continue;
         const WeaponRequirement& row = rows[i];
-        content()->setPicture(numbered("RewardImage"), fmt::format("requirement_{}.png", static_cast<int>(row.kind)));
+        showRequirementPicture(*content()->find(numbered("RewardImage")), row);
         content()->setPicture(numbered("RewordColor"), row.met ? "frame_1.png" : "frame_0.png");
         content()->setText(numbered("NameExLabel"), row.caption());
         content()->setText(numbered("Number"), row.valueText(), row.met ? ui::palette::kGreen : ui::palette::kRed);
     }
+}
+
+void WeaponEvolutionLayer::showRequirementPicture(ui::Widget& place, const WeaponRequirement& row) {
+    place.removeAllChildren();
+    if (row.kind != WeaponRequirement::Kind::Material) {
+        return place.setPicture(fmt::format("requirement_{}.png", static_cast<int>(row.kind)));
+    }
+    place.setPicture({});
+    ItemIcon* icon = place.addChild(ItemIcon::create());
+    icon->SetInfo(row.item);
+    icon->SetVisibleInfo(false);
+    icon->setScale(kMaterialScale);
+    icon->setPosition(Vec2{-icon->width(), -icon->height()} * (kMaterialScale / 2));
+    icon->SetCallBack([this, code = row.item] {
+        KASound::PlayOtherBtnSound();
+        BoardLayer::showSources(this, code);
+    });
 }
 
 }  // namespace kx

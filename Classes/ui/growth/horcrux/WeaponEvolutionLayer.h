@@ -7,6 +7,7 @@ namespace kx {
 
 class WeaponLayer;
 struct WeaponDesc;
+struct WeaponRequirement;
 
 class WeaponEvolutionLayer : public UITemplat {
 public:
@@ -22,6 +23,8 @@ public:
 private:
     void redraw();
     void showRequirements(const WeaponDesc& stage);
+    /// A material shows its own icon, which opens the item board on where it is won.
+    void showRequirementPicture(ui::Widget& place, const WeaponRequirement& row);
 
     WeakRef<WeaponLayer> opener_;
 };

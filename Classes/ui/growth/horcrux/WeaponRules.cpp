@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "core/player/BackpackManager.h"
 #include "core/player/RoleProfile.h"
 #include "data/EquipTables.h"
 #include "data/GrowthTables.h"
+#include "data/ItemTables.h"
 #include "data/MissionTables.h"
 #include "data/TextManager.h"
 
@@ -29,11 +31,16 @@ bool hasPassed(RoleProfile& role, int missionCode) {
 
 std::string WeaponRequirement::caption() const {
     if (kind == Kind::LastStage) return tr("weapon.weaponDesc_9");
+    if (kind == Kind::Material) {
+        const ItemDesc* desc = ItemLib::getItemDesc(item);
+        return desc ? desc->getItemName(currentRole().profession) : item;
+    }
     return tr(fmt::format("weapon.weaponDesc_{}", static_cast<int>(kind)));
 }
 
 std::string WeaponRequirement::valueText() const {
     if (kind == Kind::LastStage) return {};
+    if (kind == Kind::Material) return fmt::format("{}/{}", BackpackManager::getInstance().getItemNumber(item), value);
     if (kind != Kind::Mission) return std::to_string(value);
     return tr(fmt::format("areaDesc.areaName.A{}", value / 10)) +
            tr(value % 10 == kHard ? "areaDesc.areauiDesc.hard" : "areaDesc.areauiDesc.simple");
@@ -47,6 +54,9 @@ std::vector<WeaponRequirement> advanceRequirements(const WeaponDesc& stage, Role
     if (stage.evolution != WeaponDesc::kNotRequired)
         rows.push_back({Kind::Rank, stage.evolution, role.roleRank >= stage.evolution});
     for (const int code : stage.pve) rows.push_back({Kind::Mission, code, hasPassed(role, code)});
+    for (const auto& [item, count] : stage.evolutionNeed) {
+        rows.push_back({Kind::Material, count, BackpackManager::getInstance().getItemNumber(item) >= count, item});
+    }
     if (std::ssize(rows) > kUnsortedRows)
         std::stable_partition(rows.begin() + kUnsortedRows, rows.end(), [](const auto& row) { return !row.met; });
     return rows;

@@ -11,11 +11,12 @@ struct StrengthDescribe;
 struct WeaponDesc;
 
 struct WeaponRequirement {
-    enum class Kind { RoleLevel = 1, Rank, Mission, LastStage };
+    enum class Kind { RoleLevel = 1, Rank, Mission, LastStage, Material };
 
     Kind kind = Kind::LastStage;
-    int value = 0;  ///< For a mission, its area's id x 10 + the difficulty.
+    int value = 0;  ///< For a mission, its area's id x 10 + the difficulty; for a material, the count.
     bool met = false;
+    std::string item;  ///< The material's.
 
     /// What is asked for, such as "Hero level ", and how much or which.
     std::string caption() const;

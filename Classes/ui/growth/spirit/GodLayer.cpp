@@ -6,10 +6,12 @@
 #include "core/net/KAAction.h"
 #include "core/net/ResponseData.h"
 #include "core/player/TaskManager.h"
+#include "core/util/TimeManager.h"
 #include "data/EconomyTables.h"
 #include "data/JsonUtil.h"
 #include "data/LevelTables.h"
 #include "data/RoleTables.h"
+#include "data/SysConfig.h"
 #include "engine/action/Actions.h"
 #include "ui/kit/BuyTimesTips.h"
 #include "ui/kit/GuideSteps.h"
@@ -53,6 +55,12 @@ struct Spirit {
     }
 };
 
+/// 0 when the spirit is not resting.
+int restLeft() {
+    const int ends = currentRole().spiritCoolEnd;
+    return ends > 0 ? std::max(0, ends - serverTime()) : 0;
+}
+
 int diamondRisesLeft() {
     const VipDescribe* vip = VipDescLib::getVipDesc(currentRole().vipLevel);
     return vip ? std::max(0, vip->moneyTime - currentRole().spiritCoinCount) : 0;
@@ -65,6 +73,7 @@ bool GodLayer::init() {
     if (ui::Widget* place = content()->find("arrows")) place->addChild(UpdateIndicate::create());
     addButtons();
     addHalo();
+    content()->hide("lb_cdtips");
     redraw();
     passGuideStep({kSpiritGuide});
     return true;
@@ -74,6 +83,7 @@ void GodLayer::onEnter() {
     UITemplat::onEnter();
     observeOnStage("JinDevelop", [this](const ResponseData& reply) { onRisen(reply); });
     observeOnStage("JinAdvanced", [this](const ResponseData& reply) { onAdvanced(reply); });
+    observeOnStage("ClearDevelopTime", [this] { redraw(); });
     TaskManager::getInstance().checkTaskAndUpdate("godLayer");
     KASound::playOpenSurface();
 }
@@ -134,6 +144,36 @@ void GodLayer::updateRiseLayer() {
     content()->setPercent("loadingbar", 100.0f * static_cast<float>(gained) / static_cast<float>(span));
     content()->setText("lb_costsw", fmt::format("{}{}", spirit.row->popularity, tr("currency.pvpPoints")));
     content()->setText("Label_138619", tr("god.god_3", {{"num", spirit.row->money}, {"num2", diamondRisesLeft()}}));
+    showRest();
+}
+
+void GodLayer::showRest() {
+    const int left = restLeft();
+    for (const char* name : {"lb_cdtips", "lb_cdtime"}) content()->show(name, left > 0);
+    for (const char* name : {"ImageView_138211", "lb_costsw"}) content()->show(name, left == 0);
+    if (left > 0) {
+        content()->setText("lb_cdtime", TimeManager::formatTime(left, "HH:MM:SS"));
+        scheduleUpdate();
+    }
+}
+
+void GodLayer::update(float) {
+    if (restLeft() > 0) return showRest();
+    currentRole().spiritCoolEnd = 0;
+    unscheduleUpdate();
+    showRest();
+}
+
+bool GodLayer::ifNeedClearCdTime() {
+    constexpr int kSecondsPerMinute = 60;
+    const int left = restLeft();
+    if (left == 0) return false;
+    const int minutes = (left + kSecondsPerMinute - 1) / kSecondsPerMinute;
+    BuyTimesTips::ask(tr("prompt.P80", {{"Num", SysConfig::popularityCDMoney * minutes}}), "btn_comfirm", [] {
+        postNotification("closeTip");
+        KAAction::sendClearDevelopTime();
+    });
+    return true;
 }
 
 void GodLayer::updateRelLayer() {
@@ -171,6 +211,7 @@ void GodLayer::riseWithPrestige() {
     const Spirit spirit;
     if (!spirit.canRise()) return;
     passGuideStep({kSpiritGuide});
+    if (ifNeedClearCdTime()) return;
     if (currentRole().prestige < spirit.row->popularity) {
         WeakTipEnum::showPromptWithRetCode(kNeedsPrestigePrompt);
         return;

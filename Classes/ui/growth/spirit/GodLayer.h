@@ -1,4 +1,5 @@
-// The spirit companion's window: trains it with prestige or diamonds, and evolves it at its stage's feed level.
+// The spirit companion's window: trains it with prestige or diamonds, and evolves it at its stage's feed level. After
+// training with prestige the spirit rests a while, which diamonds may cut short.
 #pragma once
 
 #include "ui/kit/UITemplat.h"
@@ -14,6 +15,8 @@ public:
     bool init() override;
     void onEnter() override;
     int changeLayerName() override { return LayerId::Spirit; }
+    /// Counts the rest down, and stops once it is over.
+    void update(float elapsedSeconds) override;
 
 private:
     void addButtons();
@@ -27,6 +30,10 @@ private:
     void proccessTopLevel();
     void updateLeftAndTopPage();
 
+    /// Shows the rest while it lasts, and the prestige price again after it.
+    void showRest();
+    /// Offers to end the rest for diamonds; false when the spirit is not resting.
+    bool ifNeedClearCdTime();
     void riseWithPrestige();
     void riseWithDiamonds();
     void advance();

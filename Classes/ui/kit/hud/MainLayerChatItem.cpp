@@ -37,7 +37,8 @@ void MainLayerChatItem::SetInfor(const ObjChatMessage& message, int width, int c
     if (code == 0) {
         showText(tr("prompt.P60"), color, width, kFontSize);
     } else if (code == 1 || code == ResultCode::kSuccess) {
-        showText(fmt::format("{}[{}]:{}", prefix, message.senderName, message.text), color, width, kFontSize);
+        showText(fmt::format("{}[{}]:{}", prefix, message.senderName, message.text), color, width, kFontSize,
+                 Author::Player);
     } else {
         showText(tr(fmt::format("prompt.P{}", code)), UITools::GetColor("color_system"), width, kFontSize);
     }
@@ -52,9 +53,11 @@ void MainLayerChatItem::SetTarget(ui::TapHandler handler) {
     onTap(std::move(handler));
 }
 
-void MainLayerChatItem::showText(std::string_view text, Color color, int width, int fontSize) {
+void MainLayerChatItem::showText(std::string_view text, Color color, int width, int fontSize, Author author) {
     removeChild(label_);
-    label_ = RichLabel::getRichLabel(text, color.r << 16 | color.g << 8 | color.b, fontSize, RichLabel::kPlain, width);
+    const int rgb = color.r << 16 | color.g << 8 | color.b;
+    label_ = author == Author::Player ? RichLabel::getPlayerRichLabel(text, rgb, fontSize, RichLabel::kPlain, width)
+                                      : RichLabel::getRichLabel(text, rgb, fontSize, RichLabel::kPlain, width);
     setSize(label_->size());
     addChildAt(label_.get(), {0, height()});
 }

@@ -28,7 +28,8 @@ public:
     int senderRoleId() const { return senderRoleId_; }
 
 private:
-    void showText(std::string_view text, Color color, int width, int fontSize);
+    enum class Author { Game, Player };
+    void showText(std::string_view text, Color color, int width, int fontSize, Author author = Author::Game);
 
     Ref<RichLabel> label_;
     std::string senderName_;

@@ -12,6 +12,7 @@ constexpr float kScrollPerFrame = 2;
 constexpr size_t kMostTips = 3;
 constexpr Size kTipSize{600, 50};
 constexpr float kRiseSeconds = 0.5f;
+constexpr float kAnnouncementSize = 30;
 
 /// A notice that goes by itself.
 class PlayerTipsItem : public ui::ImageView {
@@ -86,7 +87,7 @@ void ServerTips::ServerUpdate() {
 void ServerTips::PushMessage() {
     const ObjChatMessage* message = currentRole().GetServerMessageListCatchFirst();
     if (!message) return;
-    ui::Label* label = ui::Label::create(message->text, 26, {255, 100, 28});
+    ui::Label* label = ui::Label::create(message->text, kAnnouncementSize, {255, 100, 28});
     label->setAnchor(kBottomLeft);
     label->setOutline(ui::palette::kInk);
     UITools::ReplaceFont(label);

@@ -68,7 +68,7 @@ void ArenaRecordItem::SetInfor(const ObjArenaRecord& record) {
     constexpr int kWrapWidth = 610;
     Size box;
     for (const std::string& text : linesOf(record)) {
-        RichLabel* line = RichLabel::getRichLabel(text, kColor, kFontSize, RichLabel::kPlain, kWrapWidth);
+        RichLabel* line = RichLabel::getPlayerRichLabel(text, kColor, kFontSize, RichLabel::kPlain, kWrapWidth);
         addChildAt(line, {0, -box.height});
         box = {kWrapWidth, box.height + RichLabel::GetHeight()};
     }

@@ -87,7 +87,7 @@ void LadderLayer::addReports() {
         [](ui::Widget& row, int index) {
             const auto& records = currentRole().ladderRecords;
             if (index >= std::ssize(records)) return;
-            row.addChildAt(RichLabel::getRichLabel(reportText(records.rbegin()[index]), 0xFFFFFF, 18), {6, 26});
+            row.addChildAt(RichLabel::getPlayerRichLabel(reportText(records.rbegin()[index]), 0xFFFFFF, 18), {6, 26});
         });
     const auto reload = [this, table] {
         table->reload();

@@ -143,6 +143,8 @@ void ActivityLayer::select(int index) {
 void ActivityLayer::rebuildButtons() {
     constexpr Vec2 kFirst{420, 46};
     constexpr Vec2 kSecond{280, 46};
+    constexpr float kSecondRowRise = 20;
+    constexpr int kRaisedRow = 1;
     ui::Widget* panel = root_->find("buttons");
     if (!panel) return;
     panel->removeAllChildren();
@@ -157,7 +159,8 @@ void ActivityLayer::rebuildButtons() {
             openWindow(HudWindow::LoginRewards);
         });
     } else if (activity.buttonType == kClaim || activity.buttonType == kClaimAndRanking) {
-        addButton(panel, "claim", "lingqu_swb001.png", KAButtonType::SmallGold, kFirst, [id = activity.id] {
+        const Vec2 place = selected_ == kRaisedRow ? kFirst + Vec2{0, kSecondRowRise} : kFirst;
+        addButton(panel, "claim", "lingqu_swb001.png", KAButtonType::SmallGold, place, [id = activity.id] {
             KAAction::sendActivityReward(id);
         })->setEnabled(getButtonTouch(activity));
     }

@@ -98,13 +98,13 @@ void FriendListButton::setName(std::string name) {
 }
 
 void FriendListButton::setPage(Page page) {
-    constexpr float kNameDrop = 30;
     constexpr float kButtonDrops[]{55, 117, 180};
     const Size size{kPlateWidth, page == Page::Stranger ? 250.f : 180.f};
-    const Vec2 namePlace{size.width / 2, size.height - kNameDrop};
+    ui::Widget* band = root_->find("ImageView_113874");
+    const Vec2 namePlace{size.width / 2, size.height - (band ? band->height() : 0)};
     plate_->setSize(size);
     if (ui::Widget* background = root_->find("Panel_19942")) background->setSize(size);
-    if (ui::Widget* band = root_->find("ImageView_113874")) band->setPosition(namePlace);
+    if (band) band->setPosition(namePlace);
 
     for (const auto& each : buttons_) each->setVisible(false);
     for (int row = 0; Choice choice : choicesOf(page)) {

@@ -31,7 +31,7 @@ FrindMsgLookout* FrindMsgLookout::create(const ResponseData& reply) {
         const std::string time = TimeManager::formatDate(JsonUtil::getIntValue(record, "t"), "HH:NN");
         const std::string line =
             tr("friend.friend_15", {{"time", time}, {"name", JsonUtil::getStringValue(record, "n")}});
-        list->addChildAt(RichLabel::getRichLabel(line, 0xDDDD22, 22), {kMargin, y});
+        list->addChildAt(RichLabel::getPlayerRichLabel(line, 0xDDDD22, 22), {kMargin, y});
         y -= kLineHeight;
     }
     return popup;

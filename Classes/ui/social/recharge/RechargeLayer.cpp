@@ -18,6 +18,7 @@
 #include "ui/growth/develop/DetailInfo.h"
 #include "ui/kit/ItemIcon.h"
 #include "ui/kit/KAButton.h"
+#include "ui/kit/TouchPriority.h"
 #include "ui/kit/hud/Modules.h"
 #include "ui/social/recharge/pollPay.h"
 #include "ui/social/vip/VipBoardLayer.h"
@@ -45,32 +46,48 @@ void pay(const RechargeDescribe& product, const std::string& orderId) {
                       .goodsName = product.getName()});
 }
 
-/// Hears the reply to a request for an order, also when the window that asked has gone.
+/// Hears the reply to a request for an order, also when the window that asked has gone: the player chose to pay.
 struct OrderDesk {
     OrderDesk() {
-        observers.add("Recharge", [this](const ResponseData& reply) {
+        observers.add("Recharge", [](const ResponseData& reply) {
             const int id = std::exchange(RechargeLayer::chosenId, RechargeLayer::kNoProduct);
-            if (!reply.ok() || !JsonUtil::has(reply.data, "chargeId") || !buyer || !buyer->isOnStage()) return;
+            if (!reply.ok() || !JsonUtil::has(reply.data, "chargeId")) return;
             if (const auto* product = RechargeDescLib::getVipByID(id))
                 pay(*product, JsonUtil::getStringValue(reply.data, "chargeId"));
         });
     }
 
-    void order(int productId, Node* from) {
+    void order(int productId) {
         if (productId == 0 || RechargeLayer::chosenId != RechargeLayer::kNoProduct) return;
         RechargeLayer::chosenId = productId;
-        buyer = from;
         KAAction::sendRechargeInfo(productId);
     }
 
     Observers observers;
-    WeakRef<Node> buyer;
+};
+
+/// Takes every touch, and lets it go on to the widgets beneath.
+class TouchRecorder : public Layer {
+public:
+    explicit TouchRecorder(Vec2& touchedAt) : touchedAt_(touchedAt) {
+        setTouchPriority(TouchPriority::kTipButtons);
+        setSwallowsTouches(false);
+        setTouchEnabled(true);
+    }
+    bool onTouchBegan(const Touch& touch) override {
+        touchedAt_ = touch.location;
+        return true;
+    }
+
+private:
+    Vec2& touchedAt_;
 };
 
 }  // namespace
 
 bool RechargeLayer::init() {
     if (!UITemplat::init() || !loadContent("UITopUp.json")) return false;
+    addChild(make<TouchRecorder>(touchedAt_));
     auto* products = content()->find<ui::PageView>("Products");
     gifts_ = content()->find<ui::PageView>("Gifts");
     if (!products || !gifts_) return false;
@@ -164,7 +181,7 @@ void RechargeItem::SetInfor(const RechargeDescribe& product) {
     setText("price", tr("currency.money_1", {{"num", static_cast<float>(product.rmb) / kCentsPerUnit}}, 2));
     onTap("BuyButton", [this] {
         KASound::PlayBuyRMBSound();
-        singleton<OrderDesk>().order(product_->id, this);
+        singleton<OrderDesk>().order(product_->id);
     });
     upDateExtramoney();
 }

@@ -12,6 +12,8 @@ public:
     static constexpr int kNoProduct = -1;
     /// The product whose order number has been asked for. It outlives the window, until the reply.
     static inline int chosenId = kNoProduct;
+    /// The order of the last payment that the SDK reported done.
+    static inline std::string orderId;
 
     static RechargeLayer* create() { return make<RechargeLayer>(); }
 
@@ -27,6 +29,8 @@ private:
 
     Ref<ui::PageView> gifts_;
     int shownGiftPage_ = -1;
+    /// Where the last touch on the window began.
+    Vec2 touchedAt_;
 };
 
 /// One product, centred on its position.

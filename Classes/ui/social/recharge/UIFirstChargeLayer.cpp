@@ -25,7 +25,7 @@ bool UIFirstChargeLayer::init() {
         KASound::PlayCancleBtnSound();
         removeFromParent();
     });
-    addButton(board, "btn_take", "lijilingqu_wb_001.png", KAButtonType::LargeGold, {170, -180}, [] {
+    addButton(board, "btn_take", "lijilingqu_wb_001.png", KAButtonType::LargeGold, {230, -180}, [] {
         KAAction::sendFirstChargeReward();
     })->setEnabled(currentRole().firstRechargeId > 0);
     addGiftIcons(*board);
@@ -47,6 +47,8 @@ void UIFirstChargeLayer::addGiftIcons(Node& board) {
     if (!product) return;
     std::vector<MaterialInfo> gifts = product->firstChargeItem;
     if (product->firstChargeCoin > 0) gifts.insert(gifts.begin(), {"M190001", product->firstChargeCoin});
+    // Our icons carry their names beneath them and are wider than the board was drawn for: from 0.4 widths left of
+    // the middle the fourth name would run past the board's right edge.
     for (float place = -0.7f; const auto& [code, count] : gifts) {
         ItemIcon* icon = board.addChild(ItemIcon::create());
         icon->SetInfo(code, count);

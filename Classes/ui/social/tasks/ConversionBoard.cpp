@@ -56,6 +56,7 @@ void ConversionBoard::setInfo(const std::string& text, const std::string& bustNa
     bust_->setPosition({-mirror * edge, Speech::kBustCorner.y});
     const float textX = onRight ? -edge : bust_->width() + Speech::kGapAfterBust - edge;
     text_ = addChildAt(Speech::words(text, 30, width(), bust_->width()), {textX, kTextTop}, 200);
+    text_->setName("words");
 }
 
 }  // namespace kx

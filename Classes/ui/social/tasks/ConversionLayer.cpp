@@ -75,8 +75,8 @@ void ConversionLayer::showInfo() {
     heroBoard_->setVisible(byHero);
     npcBoard_->setVisible(!byHero);
     (byHero ? heroBoard_ : npcBoard_)
-        ->setInfo("    " + line.text, Speech::bustOf(byHero ? role.profession : line.role), line.pos,
-                  byHero ? role.roleName : Speech::npcName(line.role));
+        ->setInfo(byHero ? line.text : "    " + line.text, Speech::bustOf(byHero ? role.profession : line.role),
+                  line.pos, byHero ? role.roleName : Speech::npcName(line.role));
 }
 
 void ConversionLayer::onTouchEnded(const Touch& /*touch*/) {

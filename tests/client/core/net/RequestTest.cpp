@@ -158,6 +158,9 @@ TEST_F(RequestTest, AnExpiredLoginDropsTheSocketsAndStillReachesTheScreen) {
 
 TEST_F(RequestTest, TheOverlayBlocksAtOnceSpinsLaterAndCountsByName) {
     const auto frame = [](float seconds) { Director::instance().frame(seconds, Painting::None); };
+    // The program's own was made with whatever layouts were there when it was first asked for.
+    const Ref<LoadingLayer> fresh = make<LoadingLayer>();
+    LoadingLayer& overlay = *fresh;
     Director::instance().showScene(Scene::create());
     frame(0);
 

@@ -11,6 +11,7 @@
 #include "ui/kit/RichLabel.h"
 #include "ui/kit/StaminaPurchase.h"
 #include "ui/kit/UserControl.h"
+#include "ui/kit/hud/MainLayerChatItem.h"
 
 namespace kx {
 namespace {
@@ -61,6 +62,21 @@ TEST_F(KitTest, RichTextWrapsBetweenWordsAndSurvivesHostileInput) {
         EXPECT_EQ(runsOf(tag).at(0)->fontSize(), 20) << tag;
         EXPECT_EQ(runsOf(tag).at(0)->color(), kWhite) << tag;
     }
+}
+
+TEST_F(KitTest, AnotherPlayersChatKeepsItsSizesBetweenOneAndSixtyFour) {
+    MainLayerChatItem* line = MainLayerChatItem::create();
+    line->SetInfor({.channel = 4, .text = "{{/size 256}}huge{{/size 64}}large{{/size 30 color ff0000}}red"}, 0, 1);
+    std::map<std::string, float> sizes;
+    for (const Node* run : line->children().front()->children()) {
+        const auto* label = static_cast<const StyledLabel*>(run);
+        sizes[label->text()] = label->fontSize();
+    }
+    EXPECT_EQ(sizes["huge"], 18);
+    EXPECT_EQ(sizes["large"], 64);
+    EXPECT_EQ(sizes["red"], 30);
+    // Texts of the game's own may be larger.
+    EXPECT_EQ(runsOf("{{/size 256}}title").at(0)->fontSize(), 256);
 }
 
 TEST(CTableView, ADragOfAHundredPointsTurnsThePage) {

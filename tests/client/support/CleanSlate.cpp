@@ -1,0 +1,78 @@
+// Puts back, after every test, the process-wide state that the client's tests change, so that the tests pass
+// together in any order as well as one to a process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/app/KASound.h"
+#include "core/app/TextureLoaderManager.h"
+#include "core/net/GetChatTrigger.h"
+#include "core/net/SocketManager.h"
+#include "core/player/BackpackManager.h"
+#include "core/player/CardManager.h"
+#include "core/player/PlayerManager.h"
+#include "core/player/RoleProfile.h"
+#include "core/player/TaskManager.h"
+#include "core/util/TimeManager.h"
+#include "engine/base/Singleton.h"
+#include "engine/base/WallClock.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/Settings.h"
+#include "engine/render/TextureCache.h"
+#include "tests/support/EmptyStage.h"
+
+namespace kx {
+namespace {
+
+class CleanSlate : public testing::EmptyTestEventListener {
+public:
+    CleanSlate() {
+        if (const char* zone = std::getenv("TZ")) zone_ = zone;
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        support::emptyStage();
+        // Pictures still loading would arrive in the next test.
+        TextureCache::instance().waitForBackgroundLoads();
+        Scheduler::instance().tick(0);
+        HttpClient::instance().setMonitor({});
+        GetChatTrigger::getInstance().stop();
+        // A socket whose peer has gone would open the reconnect dialog in the middle of a later test.
+        SocketManager::sharedManager().removeAllSocket();
+        PlayerManager& players = PlayerManager::sharedManager();
+        players.playerProfile = nullptr;
+        players.roleProfile = nullptr;
+        players.activityStates.clear();
+        singleton<RoleProfile>() = RoleProfile();
+        BackpackManager::getInstance() = BackpackManager();
+        CardManager::getInstance() = CardManager();
+        TaskManager::getInstance() = TaskManager();
+        TextureLoaderManager::sharedManager().unload();
+        TimeManager::getInstance() = TimeManager();
+        WallClock::followSystem();
+        Settings::reload();
+        KASound::setMusicFlag(music_);
+        KASound::setEffectFlag(effects_);
+        if (zone_) {
+            setenv("TZ", zone_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> zone_;
+    bool music_ = KASound::getMusicFlag();
+    bool effects_ = KASound::getEffectFlag();
+};
+
+const bool kListening = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new CleanSlate);
+    return true;
+}();
+
+}  // namespace
+}  // namespace kx
