@@ -1,5 +1,7 @@
 #include "server/HttpMessage.h"
 
+#include "server/Wire.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -36,22 +38,6 @@ const char* reasonOf(int status) {
                                                      {503, "Service Unavailable"}};
     const auto found = kReasons.find(status);
     return found == kReasons.end() ? "Status" : found->second;
-}
-
-std::optional<std::string> percentDecoded(std::string_view text) {
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (text.size() - i < 3 || std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2) return std::nullopt;
-        bytes += static_cast<char>(byte);
-        i += 2;
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -108,7 +94,7 @@ std::string httpResponse(int status, std::string_view body, std::string_view con
 std::optional<std::string> pathBelow(std::string_view target, std::string_view prefix) {
     target = target.substr(0, target.find('?'));
     if (!target.starts_with(prefix)) return std::nullopt;
-    const auto path = percentDecoded(target.substr(prefix.size()));
+    const auto path = percentDecode(target.substr(prefix.size()));
     if (!path || path->empty() || path->find('\0') != std::string::npos) return std::nullopt;
     for (std::size_t start = 0; start <= path->size();) {
         const auto end = std::min(path->find('/', start), path->size());

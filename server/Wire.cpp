@@ -16,23 +16,6 @@ constexpr std::uint32_t kLongestFrameIn = 8192;
 constexpr std::size_t kLongestPushBody = 9184;
 constexpr char kCityPacketKind = static_cast<char>(204);
 
-std::optional<std::string> percentDecode(std::string_view text) {
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        if (text.size() - i < 3) return std::nullopt;
-        unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2) return std::nullopt;
-        bytes += static_cast<char>(byte);
-        i += 2;
-    }
-    return bytes;
-}
-
 std::string encodeBase64(std::string_view bytes, std::string_view alphabet) {
     std::string text;
     unsigned held = 0;
@@ -76,6 +59,23 @@ std::uint32_t wordAt(std::string_view bytes, std::size_t offset) {
 }
 
 }  // namespace
+
+std::optional<std::string> percentDecode(std::string_view text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            bytes += text[i];
+            continue;
+        }
+        if (text.size() - i < 3) return std::nullopt;
+        unsigned char byte = 0;
+        const char* digits = text.data() + i + 1;
+        if (std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2) return std::nullopt;
+        bytes += static_cast<char>(byte);
+        i += 2;
+    }
+    return bytes;
+}
 
 Request decodeRequest(std::string group, std::string action, std::string body) {
     Request request{.group = std::move(group), .action = std::move(action), .body = std::move(body)};

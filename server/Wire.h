@@ -11,6 +11,9 @@
 
 namespace server {
 
+/// `%XX` escapes turned back into bytes; nothing for a cut or malformed escape. A `+` stays a `+`.
+std::optional<std::string> percentDecode(std::string_view text);
+
 /// Splits "[pid=..&]message=<percent-encoded JSON>".
 Request decodeRequest(std::string group, std::string action, std::string body);
 
