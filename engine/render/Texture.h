@@ -22,6 +22,8 @@ public:
     PixelFormat format() const { return format_; }
     /// What the GPU holds of it once it is uploaded.
     size_t bytes() const { return static_cast<size_t>(size_.width) * size_.height * bytesPerPixel(format_); }
+    /// Whether its pixels still wait on the CPU for their first draw.
+    bool awaitsUpload() const { return !pixels_.empty(); }
     /// Replaces a region of a texture that came from no file.
     void write(int left, int top, const Image& region);
 

@@ -47,7 +47,11 @@ void TextureCache::loadInBackground(std::string file, Callback callback) {
     const bool wasCached = isKnown(file);
     const std::scoped_lock lock(mutex_);
     requests_.push_back({std::move(file), wasCached});
-    if (std::exchange(decoding_, true)) return;
+}
+
+void TextureCache::startBackgroundLoads() {
+    const std::scoped_lock lock(mutex_);
+    if (requests_.empty() || std::exchange(decoding_, true)) return;
     std::thread([this, busy = BackgroundWork()] { decodeRequests(); }).detach();
 }
 
@@ -70,6 +74,7 @@ void TextureCache::decodeRequests() {
 }
 
 void TextureCache::waitForBackgroundLoads() {
+    startBackgroundLoads();
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !decoding_; });
 }

@@ -32,8 +32,11 @@ public:
 
     /// Null for a missing or corrupt picture, which is logged.
     Texture* load(std::string_view file);
-    /// Decodes on another thread. The callback comes on the main thread in a later frame, also on failure.
+    /// Decodes on another thread, from the end of the frame on, once the pictures that the frame let go of have gone.
+    /// The callback comes on the main thread in a later frame, also on failure.
     void loadInBackground(std::string file, Callback callback);
+    /// Starts decoding what was asked for in the background; the director calls it at the end of each frame.
+    void startBackgroundLoads();
     /// Blocks until every background load has been decoded; their callbacks then come with the next frame.
     void waitForBackgroundLoads();
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/base/FreeMemory.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Singleton.h"
 #include "engine/render/Renderer.h"
@@ -67,8 +68,13 @@ void Director::frame(float elapsedSeconds, Painting painting) {
         ++frameCount_;
     }
     AutoreleasePool::current().drain();
-    // The scene left has now gone, and with it the last use of the pictures that it alone showed.
-    if (switched) purgeCaches();
+    // The scene left has now gone, and with it the last use of the pictures that it alone showed. Only then do the
+    // pictures asked for in this frame begin to decode, so that the next scene's do not pile up on the old one's.
+    if (switched) {
+        purgeCaches();
+        giveFreePagesBack();
+    }
+    TextureCache::instance().startBackgroundLoads();
 }
 
 void Director::paint(Painting painting) {

@@ -1,8 +1,7 @@
 #include "engine/shell/Runtime.h"
 
-#include <malloc.h>
-
 #include "engine/audio/Audio.h"
+#include "engine/base/FreeMemory.h"
 #include "engine/base/Singleton.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TextInput.h"
@@ -12,17 +11,6 @@
 
 namespace kx {
 namespace {
-
-/// The C library's allocator would serve large blocks from its heap once one was freed, and keep their pages when
-/// they are freed in turn: decoded pictures and the textures the GL driver holds would stay resident after they are
-/// gone. Blocks past this size are mapped on their own and given back when freed.
-constexpr int kOwnMappingBytes = 256 << 10;
-
-void giveLargeBlocksBack() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
-}
 
 struct Run {
     Shell* shell = nullptr;

@@ -94,9 +94,10 @@ std::string describeStage(Detail detail) {
             [&](const kx::Texture& texture, bool kept) { textures.emplace_back(&texture, kept); });
         std::ranges::sort(textures, std::greater{}, [](const auto& entry) { return entry.first->bytes(); });
         for (const auto& [texture, kept] : textures) {
-            text += fmt::format(" {:.2f} MB {} {}x{}, {} bits, {}\n", megabytes(texture->bytes()), texture->file(),
+            text += fmt::format(" {:.2f} MB {} {}x{}, {} bits, {}{}\n", megabytes(texture->bytes()), texture->file(),
                                 texture->size().width, texture->size().height, 8 * kx::bytesPerPixel(texture->format()),
-                                kept ? "kept for later" : fmt::format("held {} times", texture->referenceCount() - 1));
+                                kept ? "kept for later" : fmt::format("held {} times", texture->referenceCount() - 1),
+                                texture->awaitsUpload() ? ", not drawn yet" : "");
         }
     }
     return text;
@@ -104,9 +105,13 @@ std::string describeStage(Detail detail) {
 
 std::string describeTextures() {
     const auto& cache = kx::TextureCache::instance();
-    return fmt::format("{} textures, {:.1f} MB uploaded; the cache holds {:.1f} MB, {:.1f} MB of it kept for later",
-                       kx::Texture::liveCount(), megabytes(kx::Texture::uploadedBytes()), megabytes(cache.bytes()),
-                       megabytes(cache.keptBytes()));
+    size_t waiting = 0;
+    cache.forEach([&](const kx::Texture& texture, bool) { waiting += texture.awaitsUpload() ? texture.bytes() : 0; });
+    return fmt::format(
+        "{} textures, {:.1f} MB uploaded; the cache holds {:.1f} MB, {:.1f} MB of it kept for later, {:.1f} MB not "
+        "drawn yet",
+        kx::Texture::liveCount(), megabytes(kx::Texture::uploadedBytes()), megabytes(cache.bytes()),
+        megabytes(cache.keptBytes()), megabytes(waiting));
 }
 
 }  // namespace drive

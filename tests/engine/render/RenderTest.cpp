@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/BackgroundWork.h"
+#include "engine/base/Scheduler.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -120,6 +122,33 @@ TEST_F(RenderTest, PicturesOfASceneLeftGoWithIt) {
     EXPECT_EQ(TextureCache::instance().size(), 1u);
     Director::instance().frame(0);
     EXPECT_EQ(TextureCache::instance().size(), 0u);
+}
+
+TEST_F(RenderTest, TheNextScenesPicturesDecodeOnlyOnceTheLeftOnesHaveGone) {
+    Image large{1024, 1024, std::vector(1024 * 1024, kRed)};
+    for (int y = 0; y < large.height; y += 2) std::fill_n(&large.at(0, y), large.width, kGreen);
+    large.savePng(pathOf("large.png"));
+    Scene* left = Scene::create();
+    left->addChildAt(Sprite::create("halves.png"), {6, 6});
+    Director::instance().showScene(left);
+    Director::instance().frame(0);
+
+    // As a world is left: in one tick its scene is emptied, the next one shown and its pictures asked for.
+    bool decodingMeanwhile = true;
+    Texture* loaded = nullptr;
+    Scheduler::instance().post([&] {
+        left->removeAllChildren();
+        Director::instance().showScene(Scene::create());
+        TextureCache::instance().loadInBackground("large.png", [&](Texture* texture) { loaded = texture; });
+        decodingMeanwhile = !BackgroundWork::waitUntilNone(std::chrono::milliseconds(0));
+    });
+    Director::instance().frame(0);
+    EXPECT_FALSE(decodingMeanwhile);
+    EXPECT_EQ(TextureCache::instance().size(), 0u);  // The left picture has gone; the next one is yet to come.
+    TextureCache::instance().waitForBackgroundLoads();
+    Director::instance().frame(0);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->size(), Size(1024, 1024));
 }
 
 TEST_F(RenderTest, CountsTheBytesOfWhatIsUploaded) {
