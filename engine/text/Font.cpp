@@ -58,9 +58,11 @@ Font& Font::named(std::string_view file) {
     return found != loaded.end() ? found->second : loaded.try_emplace(std::string(file), file).first->second;
 }
 
-Font::Font(std::string_view file) : bytes_(Files::read(file).value_or("")) {
-    if (FT_New_Memory_Face(singleton<Fonts>().library, reinterpret_cast<const FT_Byte*>(bytes_.data()),
-                           static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0 ||
+// Opened from its path, FreeType maps the file and reads the parts it needs: a font of several megabytes, most of it
+// glyphs never drawn, is not held in memory whole.
+Font::Font(std::string_view file) {
+    const std::string path = Files::locate(file);
+    if (path.empty() || FT_New_Face(singleton<Fonts>().library, path.c_str(), 0, &face_) != 0 ||
         !FT_IS_SCALABLE(face_)) {
         face_ = nullptr;
         logMissing("font", file);

@@ -42,7 +42,6 @@ public:
     Bitmap rasterise(const GlyphShape& shape);
 
 private:
-    std::string bytes_;
     FT_FaceRec_* face_ = nullptr;
     float ascent_ = 0.9f;
     float lineHeight_ = 1.2f;

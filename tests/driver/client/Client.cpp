@@ -32,6 +32,7 @@ struct Session {
     std::unique_ptr<ScriptedShell> shell;
     std::unique_ptr<desktop::Window> window;  // Made for the first shot: nothing else needs a rasteriser.
     std::int64_t residentWithContext = 0;
+    std::int64_t residentFileWithContext = 0;
     desktop::KeyFingers keyFingers;
     std::atomic<int> frames = 0;  // Read by the journal, whichever thread logs.
     bool impatient = false;
@@ -42,6 +43,16 @@ struct Session {
 
 Session& session() {
     return kx::singleton<Session>();
+}
+
+/// A field of /proc/self/status that counts kilobytes.
+std::int64_t statusBytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::int64_t kKilobyte = 1024;
+        if (line.starts_with(field)) return std::stoll(line.substr(field.size())) * kKilobyte;
+    }
+    throw Fatal("the system does not tell the resident memory");
 }
 
 /// Shows a test scene with none of the game's start-up.
@@ -195,6 +206,7 @@ void openWindow() {
     renderer.endFrame();
     renderer.readPixels();
     session().residentWithContext = residentBytes();
+    session().residentFileWithContext = residentFileBytes();
 }
 
 void drawEveryFrame() {
@@ -203,17 +215,19 @@ void drawEveryFrame() {
 }
 
 std::int64_t residentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        constexpr std::string_view kField = "VmRSS:";
-        constexpr std::int64_t kKilobyte = 1024;
-        if (line.starts_with(kField)) return std::stoll(line.substr(kField.size())) * kKilobyte;
-    }
-    throw Fatal("the system does not tell the resident memory");
+    return statusBytes("VmRSS:");
 }
 
 std::int64_t residentBytesWithContext() {
     return session().residentWithContext;
+}
+
+std::int64_t residentFileBytes() {
+    return statusBytes("RssFile:");
+}
+
+std::int64_t residentFileBytesWithContext() {
+    return session().residentFileWithContext;
 }
 
 std::string saveShot(const std::string& name) {

@@ -37,6 +37,10 @@ void drawEveryFrame();
 /// This process's resident memory in bytes, now and just after the GL context was made (0 before that).
 std::int64_t residentBytes();
 std::int64_t residentBytesWithContext();
+/// The share of it that maps files, program code above all, now and just after the GL context was made. The system
+/// may drop such pages at any time and read them again.
+std::int64_t residentFileBytes();
+std::int64_t residentFileBytesWithContext();
 
 /// Draws the stage and saves it as NAME.png among the journey's shots; gives the path.
 std::string saveShot(const std::string& name);

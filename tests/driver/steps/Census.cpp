@@ -97,10 +97,12 @@ const Step kMeasure("measure memory", "SCREEN", [](Words& words) {
     const std::int64_t now = residentBytes();
     const std::int64_t peak = peakWatch().takePeak();
     const std::int64_t context = residentBytesWithContext();
+    const std::int64_t files = residentFileBytes() - residentFileBytesWithContext();
     const std::string row = fmt::format(
-        "{}: {:.1f} MB beyond the GL driver's, peak {:.1f} MB on the way; {:.1f} MB resident, peak {:.1f} MB; {}",
-        screen, megabytes(now - context), megabytes(peak - context), megabytes(now), megabytes(peak),
-        describeTextures());
+        "{}: {:.1f} MB beyond the GL driver's ({:.1f} MB of it mapped files), peak {:.1f} MB on the way; {:.1f} MB "
+        "resident, peak {:.1f} MB; {}",
+        screen, megabytes(now - context), megabytes(files), megabytes(peak - context), megabytes(now),
+        megabytes(peak), describeTextures());
     journal().note("memory", row);
     fmt::print(stderr, "memory of {}\n", row);
 });
