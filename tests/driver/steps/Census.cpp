@@ -38,7 +38,8 @@ double amount(Words& words, std::string_view unit) {
     return number;
 }
 
-/// Reads the resident memory every 50 ms of real time, so that a peak between two steps is seen too.
+/// Reads the resident memory every 5 ms of real time, so that a peak between two steps is seen too: uploading a large
+/// sheet holds it twice for a few tens of milliseconds.
 class PeakWatch {
 public:
     PeakWatch() : peak_(residentBytes()), thread_([this](const std::stop_token& stop) { watch(stop); }) {}
@@ -48,7 +49,7 @@ public:
 
 private:
     void watch(const std::stop_token& stop) noexcept {
-        constexpr auto kInterval = std::chrono::milliseconds(50);
+        constexpr auto kInterval = std::chrono::milliseconds(5);
         while (!stop.stop_requested()) {
             std::int64_t now = 0;
             try {
