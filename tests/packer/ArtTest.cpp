@@ -49,21 +49,44 @@ TEST(Expression, FollowsPrecedenceAndSkipsTheBranchNotTaken) {
 }
 
 TEST(Sheet, GivesBackEveryFrameExactly) {
-    std::vector<Image> pictures;
-    std::vector<Frame> frames;
-    for (int i = 0; i < 60; ++i) {
-        const int kind = i % 50;  // Ten frames have twins, and the first is empty.
-        Image patch(1 + kind * 7 % 31, 1 + kind * 11 % 23);
-        std::ranges::fill(patch.pixels, kind == 0 ? Pixel{} : Pixel{static_cast<uint8_t>(kind), 200, 9, 128});
-        pictures.emplace_back(40, 30).paste(patch, i % 9, i % 7);
-        frames.emplace_back(std::to_string(i), pictures.back());
+    for (const Trim trim : {Trim::Tight, Trim::ClearRim}) {
+        std::vector<Image> pictures;
+        std::vector<Frame> frames;
+        for (int i = 0; i < 60; ++i) {
+            const int kind = i % 50;  // Ten frames have twins, and the first is empty.
+            Image patch(1 + kind * 7 % 31, 1 + kind * 11 % 23);
+            std::ranges::fill(patch.pixels, kind == 0 ? Pixel{} : Pixel{static_cast<uint8_t>(kind), 200, 9, 128});
+            pictures.emplace_back(40, 30).paste(patch, i % 9, i % 7);
+            frames.emplace_back(std::to_string(i), pictures.back(), trim);
+        }
+        const Outputs files = packSheet("s", frames, {});
+        const Image sheet = decode(files.at("s.png"));
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_TRUE(unpack(files.at("s.plist"), sheet, frames[i].name) == pictures[i]) << i;
+        }
+        EXPECT_FALSE(tryPackSheet("s", frames, 64));
     }
-    const Outputs files = packSheet("s", frames, {});
-    const Image sheet = decode(files.at("s.png"));
-    for (size_t i = 0; i < frames.size(); ++i) {
-        EXPECT_TRUE(unpack(files.at("s.plist"), sheet, frames[i].name) == pictures[i]) << i;
+}
+
+TEST(Sheet, ARimmedFrameKeepsOneClearPixelAroundWhatItShows) {
+    struct Case {
+        Area shown;
+        Area kept;
+    };
+    const Case cases[] = {{{4, 3, 2, 2}, {3, 2, 4, 4}},
+                          {{0, 0, 3, 2}, {0, 0, 4, 3}},
+                          {{7, 5, 3, 3}, {6, 4, 4, 4}},
+                          {{0, 0, 10, 8}, {0, 0, 10, 8}}};
+    for (const auto& [shown, kept] : cases) {
+        Image picture(10, 8);
+        for (int y = shown.y; y < shown.y + shown.height; ++y) {
+            for (int x = shown.x; x < shown.x + shown.width; ++x) picture.at(x, y) = {9, 9, 9, 255};
+        }
+        const Frame frame("f", picture, Trim::ClearRim);
+        EXPECT_EQ(std::tie(frame.area.x, frame.area.y, frame.area.width, frame.area.height),
+                  std::tie(kept.x, kept.y, kept.width, kept.height))
+            << shown.x << "," << shown.y;
     }
-    EXPECT_FALSE(tryPackSheet("s", frames, 64));
 }
 
 TEST(Sheet, LeavesNoRaggedRow) {

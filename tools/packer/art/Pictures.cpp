@@ -32,14 +32,15 @@ void listStates(const Entry& entry, const Entry& destination, std::vector<Listed
 }
 
 void planSheet(const std::string& stem, const std::vector<Picture>& pictures, const Kit& kit, Plan& plan) {
-    std::string recipe;
+    std::string recipe(kSheetPacking);
     for (const Picture& picture : pictures) recipe += picture.name + picture.state + kit.recipe(picture.layers);
     const Place place = pictures.back().layers.place;
     plan.add({place, stem + ".plist", recipe, [=, &kit] {
-                  // Untrimmed: these frames get stretched, sliced and used as bars.
+                  // These frames get stretched, sliced and used as bars, so each keeps a clear rim.
                   std::vector<Frame> frames(pictures.size());
-                  parallelFor(frames.size(),
-                              [&](size_t i) { frames[i] = Frame(pictures[i].name, pictures[i].render(kit), false); });
+                  parallelFor(frames.size(), [&](size_t i) {
+                      frames[i] = Frame(pictures[i].name, pictures[i].render(kit), Trim::ClearRim);
+                  });
                   return packSheet(stem, frames, place);
               }});
 }

@@ -98,11 +98,23 @@ Layout tightest(std::span<const Frame> frames, std::span<const size_t> distinct,
     return std::move(*best);
 }
 
+Area keptArea(const Image& picture, Trim trim) {
+    if (trim == Trim::None) return {0, 0, picture.width, picture.height};
+    Area area = picture.visibleArea();
+    if (trim == Trim::ClearRim) {
+        const int left = std::max(area.x - 1, 0), top = std::max(area.y - 1, 0);
+        const int right = std::min(area.x + area.width + 1, picture.width);
+        const int bottom = std::min(area.y + area.height + 1, picture.height);
+        area = {left, top, right - left, bottom - top};
+    }
+    return area;
+}
+
 }  // namespace
 
-Frame::Frame(std::string name, const Image& picture, bool trim)
+Frame::Frame(std::string name, const Image& picture, Trim trim)
     : name(std::move(name)),
-      area(trim ? picture.visibleArea() : Area{0, 0, picture.width, picture.height}),
+      area(keptArea(picture, trim)),
       image(picture.cropped(area)),
       sourceWidth(picture.width),
       sourceHeight(picture.height) {}
