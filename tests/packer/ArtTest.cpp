@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "PackFixture.h"
+#include "engine/render/Pixels.h"
 #include "packer/art/Expression.h"
 #include "packer/art/Picture.h"
 #include "packer/image/Sheet.h"
@@ -112,6 +113,39 @@ TEST_F(Art, FeaturesShareASheetWithLayersStatesAndStraightAlpha) {
     EXPECT_EQ(frame("x.png").at(19, 0), (Pixel{0, 0, 255, 255}));
     EXPECT_NEAR(frame("x_h.png").at(0, 0).r, frame("x_h.png").at(0, 0).g, 16);
     EXPECT_EQ(frame("y.png").width, 3);
+}
+
+TEST_F(Art, OpaquePicturesComeOutAsTheGameUploadsThemInSixteenBitsWithoutBands) {
+    constexpr int kWidth = 64, kHeight = 48;
+    const std::string dusk = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}"><linearGradient id="g" x2="0" y2="1">)"
+        R"(<stop offset="0" stop-color="#1b1646"/><stop offset="1" stop-color="#ffb26b"/></linearGradient>)"
+        R"svg(<rect width="{0}" height="{1}" fill="url(#g)"/></svg>)svg",
+        kWidth, kHeight);
+    write("a/dusk.svg", dusk);
+    write("a/a.manifest", fmt::format("folder p\nsky {0}x{1} dusk.svg\nglass {0}x{1} dusk.svg opacity=0.5", kWidth,
+                                      kHeight));
+    build();
+    const auto uploaded = [&](const char* name) { return kx::Pixels::load((pack_ / "p" / name).string())->format(); };
+    EXPECT_EQ(uploaded("sky.png"), kx::PixelFormat::Rgb565);
+    EXPECT_EQ(uploaded("glass.png"), kx::PixelFormat::Rgba8888);
+
+    // Each 4×4 block keeps the gradient's colour on average: rounding alone would be off by up to half a level.
+    const Image sky = decode(readFile(pack_ / "p/sky.png"));
+    const Image drawn = renderSvg(dusk, kWidth, kHeight, {});
+    for (int top = 0; top < kHeight; top += 4) {
+        for (int left = 0; left < kWidth; left += 4) {
+            std::array<int, 3> gap{};
+            for (int y = top; y < top + 4; ++y) {
+                for (int x = left; x < left + 4; ++x) {
+                    gap[0] += sky.at(x, y).r - drawn.at(x, y).r;
+                    gap[1] += sky.at(x, y).g - drawn.at(x, y).g;
+                    gap[2] += sky.at(x, y).b - drawn.at(x, y).b;
+                }
+            }
+            for (const int channel : gap) ASSERT_LE(std::abs(channel), 16 * 3 / 2) << left << "," << top;
+        }
+    }
 }
 
 TEST_F(Art, CaptionsGrowOrShrinkButAreNeverCut) {

@@ -1,6 +1,7 @@
 #include "packer/art/Pictures.h"
 
 #include "packer/core/Support.h"
+#include "packer/image/Dither.h"
 #include "packer/image/Sheet.h"
 
 namespace packer {
@@ -81,8 +82,10 @@ void planPictures(const Content& content, const Kit& kit, Plan& plan) {
         }
         // Also under a name that ends in .jpg: the game tells the format by the bytes.
         const std::string path = (where / picture.name).lexically_normal().string();
-        plan.add({place, path, picture.state + kit.recipe(picture.layers), [=, &kit] {
-                      return Outputs{{path, encodePng(picture.render(kit))}};
+        plan.add({place, path, std::string(kSixteenBits) + picture.state + kit.recipe(picture.layers), [=, &kit] {
+                      Image image = picture.render(kit);
+                      ditherToSixteenBits(image);
+                      return Outputs{{path, encodePng(image)}};
                   }});
     }
     for (const auto& [stem, pictures] : sheets) planSheet(stem, pictures, kit, plan);
