@@ -102,6 +102,18 @@ TEST(Sheet, LeavesNoRaggedRow) {
     EXPECT_LE(sheet.width * sheet.height, 8 * 102 * 102) << sheet.width << "x" << sheet.height;
 }
 
+TEST(Sheet, FillsTheHoleBesideATallFrame) {
+    // With their padding the four tile a square: the small ones go beside the large one and under the wide one.
+    std::vector<Frame> frames;
+    for (const auto& [width, height] : {std::pair(148, 48), {48, 48}, {98, 98}, {48, 48}}) {
+        Image block(width, height);
+        std::ranges::fill(block.pixels, Pixel{static_cast<uint8_t>(frames.size()), 0, 0, 255});
+        frames.emplace_back(std::to_string(frames.size()), block);
+    }
+    const Image sheet = decode(packSheet("s", frames, {}).at("s.png"));
+    EXPECT_EQ(sheet.width * sheet.height, 150 * 150) << sheet.width << "x" << sheet.height;
+}
+
 TEST_F(Art, FeaturesShareASheetWithLayersStatesAndStraightAlpha) {
     write("a/a.manifest", "sheet ui/all\nx 20x10 fill #ff0000 opacity=0.5 states=_h\n  4 fill #0000ff at=8,-3");
     write("b/b.manifest", "sheet ui/all.plist\ny 3 fill white");
