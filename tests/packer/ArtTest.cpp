@@ -135,8 +135,8 @@ TEST_F(Art, OpaquePicturesComeOutAsTheGameUploadsThemInSixteenBitsWithoutBands) 
         R"svg(<rect width="{0}" height="{1}" fill="url(#g)"/></svg>)svg",
         kWidth, kHeight);
     write("a/dusk.svg", dusk);
-    write("a/a.manifest", fmt::format("folder p\nsky {0}x{1} dusk.svg\nglass {0}x{1} dusk.svg opacity=0.5", kWidth,
-                                      kHeight));
+    write("a/a.manifest",
+          fmt::format("folder p\nsky {0}x{1} dusk.svg\nglass {0}x{1} dusk.svg opacity=0.5", kWidth, kHeight));
     build();
     const auto uploaded = [&](const char* name) { return kx::Pixels::load((pack_ / "p" / name).string())->format(); };
     EXPECT_EQ(uploaded("sky.png"), kx::PixelFormat::Rgb565);

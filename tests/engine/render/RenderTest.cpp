@@ -95,33 +95,33 @@ TEST_F(RenderTest, ATrimmedFrameDrawsExactlyAsItsWholePicture) {
     ASSERT_TRUE(FrameCache::instance().addSheet("sheet.plist"));
 
     // Each way of drawing shows the whole picture on the left and the trimmed frame 200 pixels to its right.
-    const auto both = [&](const std::function<Sprite*(SpriteFrame*)>& make, Vec2 at) {
+    const auto both = [&](Vec2 at, const std::function<Sprite*(SpriteFrame*)>& make) {
         scene->addChildAt(make(SpriteFrame::ofFile("whole.png")), at);
         scene->addChildAt(make(SpriteFrame::named("trimmed")), at + Vec2{200, 0});
     };
-    both([](SpriteFrame* frame) {
+    both({90, 60}, [](SpriteFrame* frame) {
         Sprite* sprite = Sprite::create(frame);
         sprite->setScale(3.7f);
         sprite->setFlippedX(true);
         return sprite;
-    }, {90, 60});
-    both([](SpriteFrame* frame) {
+    });
+    both({95, 160}, [](SpriteFrame* frame) {
         NineSlice* slice = NineSlice::create(frame);
         slice->setSize({150, 70});
         return slice;
-    }, {95, 160});
-    both([](SpriteFrame* frame) {
+    });
+    both({90, 240}, [](SpriteFrame* frame) {
         NineSlice* stretched = NineSlice::create(frame);
         stretched->setInsets(Insets{});
         stretched->setSize({130, 41.5f});
         return stretched;
-    }, {90, 240});
-    both([](SpriteFrame* frame) {
+    });
+    both({90, 330}, [](SpriteFrame* frame) {
         ProgressSprite* bar = ProgressSprite::create(frame);
         bar->setScale(4.3f);
         bar->setPercent(60);
         return bar;
-    }, {90, 330});
+    });
 
     Director::instance().frame(0);
     const Image screen = Renderer::instance().readPixels();

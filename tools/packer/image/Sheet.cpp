@@ -35,7 +35,8 @@ public:
         std::optional<Area> best;
         for (const Area& space : free_) {
             if (space.width < width || space.height < height) continue;
-            if (!best || std::pair(space.y, space.x) < std::pair(best->y, best->x)) best = {space.x, space.y, width, height};
+            if (!best || std::pair(space.y, space.x) < std::pair(best->y, best->x))
+                best = {space.x, space.y, width, height};
         }
         if (best) take(*best);
         return best;
@@ -112,11 +113,10 @@ Layout layOut(std::span<const Frame> frames, std::span<const size_t> order, int 
 /// Of the widths around the square that the frames would fill, and of two orders, the layout that leaves the
 /// smallest sheet: a single width often leaves a ragged last row as tall as a frame.
 Layout tightest(std::span<const Frame> frames, std::span<const size_t> distinct, int largestSide) {
-    const auto sizeOf = [&](size_t i) { return std::pair(frames[i].image.width, frames[i].image.height); };
     std::vector<size_t> tallestFirst(distinct.begin(), distinct.end());
-    std::ranges::stable_sort(tallestFirst, std::greater{}, [&](size_t i) { return sizeOf(i).second; });
+    std::ranges::stable_sort(tallestFirst, std::greater{}, [&](size_t i) { return frames[i].image.height; });
     std::vector<size_t> largestFirst(distinct.begin(), distinct.end());
-    std::ranges::stable_sort(largestFirst, std::greater{}, [&](size_t i) { return sizeOf(i).first * sizeOf(i).second; });
+    std::ranges::stable_sort(largestFirst, std::greater{}, [&](size_t i) { return frames[i].image.pixels.size(); });
     double area = 0;
     int widest = 1;
     for (const size_t i : distinct) {
