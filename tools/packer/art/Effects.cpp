@@ -47,7 +47,7 @@ std::vector<Picture> effectFrames(const Entry& entry) {
 void planEffects(const Content& content, const Kit& kit, Plan& plan) {
     for (const Entry& entry : content.entries("effect")) {
         const std::string stem = fmt::format("anim/effect/{0}/{0}", entry.word(1, "effect NAME SIZE STYLE"));
-        plan.add({entry.place, stem + ".json", std::string(kSheetPacking) + kit.recipe(entry), [=, &kit] { return makeEffect(entry, kit, stem); }});
+        plan.add({entry.place, stem + ".json", kit.recipe(entry), [=, &kit] { return makeEffect(entry, kit, stem); }});
     }
 }
 

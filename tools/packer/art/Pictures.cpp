@@ -33,7 +33,7 @@ void listStates(const Entry& entry, const Entry& destination, std::vector<Listed
 }
 
 void planSheet(const std::string& stem, const std::vector<Picture>& pictures, const Kit& kit, Plan& plan) {
-    std::string recipe(kSheetPacking);
+    std::string recipe;
     for (const Picture& picture : pictures) recipe += picture.name + picture.state + kit.recipe(picture.layers);
     const Place place = pictures.back().layers.place;
     plan.add({place, stem + ".plist", recipe, [=, &kit] {
@@ -82,7 +82,7 @@ void planPictures(const Content& content, const Kit& kit, Plan& plan) {
         }
         // Also under a name that ends in .jpg: the game tells the format by the bytes.
         const std::string path = (where / picture.name).lexically_normal().string();
-        plan.add({place, path, std::string(kSixteenBits) + picture.state + kit.recipe(picture.layers), [=, &kit] {
+        plan.add({place, path, picture.state + kit.recipe(picture.layers), [=, &kit] {
                       Image image = picture.render(kit);
                       ditherToSixteenBits(image);
                       return Outputs{{path, encodePng(image)}};

@@ -4,12 +4,7 @@
 
 #include "packer/image/Image.h"
 
-#include <string_view>
-
 namespace packer {
-
-/// Changes whenever the dither would, so that the recipes of the pictures remake them.
-inline constexpr std::string_view kSixteenBits = "sixteen bits 1;";
 
 /// Moves every colour of an opaque picture onto a 5-6-5 level, dithered; false, and nothing changed, for a picture
 /// that is not opaque.

@@ -4,15 +4,11 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "packer/core/Plan.h"
 #include "packer/image/Image.h"
 
 namespace packer {
-
-/// Changes whenever sheets would come out otherwise from the same frames, so that their recipes remake them.
-inline constexpr std::string_view kSheetPacking = "sheet packing 2;";
 
 /// How much of a picture's clear margin its frame keeps.
 enum class Trim {

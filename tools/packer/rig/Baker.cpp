@@ -166,8 +166,7 @@ void planFigures(const Content& content, Plan& plan) {
     const Cast cast(content);
     for (const auto& [name, figure] : cast.figures()) {
         if (figure.option("in").empty()) continue;
-        plan.add({figure.place, "figure " + name, std::string(kSheetPacking) + figure.recipe(),
-                  [source = figure] { return Baker(source).bake(); }});
+        plan.add({figure.place, "figure " + name, figure.recipe(), [source = figure] { return Baker(source).bake(); }});
     }
 }
 
