@@ -1,10 +1,6 @@
 #include <sndfile.h>
 
-#include <numbers>
-
 #include "PackFixture.h"
-#include "packer/sound/OggVorbis.h"
-#include "packer/sound/vorbis/PortableMath.h"
 
 namespace packer {
 namespace {
@@ -57,23 +53,23 @@ TEST_F(Sound, ALoopIsExactlyItsBeatsLongAndRingsOnIntoItsStart) {
     EXPECT_LT(music.peak(0, 2), 1);
 }
 
-// The encoder is built so that this holds on every processor; the arm64 build checks it under emulation. When a new
-// version of the encoder's source changes the bytes on purpose, the figure changes with it.
-TEST(OggVorbis, TheSameSamplesGiveTheSameBytes) {
-    // A second of a rising tone over noise, made of exact arithmetic alone.
-    std::vector<float> samples(32000);
-    uint32_t noise = 1;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        noise = noise * 1664525u + 1013904223u;
-        const double t = static_cast<double>(i) / 32000;
-        samples[i] = static_cast<float>(0.5 * portable_sin(2 * std::numbers::pi * (220 + 440 * t) * t) +
-                                        0.1 * (static_cast<double>(noise >> 8) / 0x1p24 - 0.5));
-    }
-    const std::string bytes = encodeOggVorbis(samples, 32000, 0x12345678);
+// The synthesiser and the encoder are built so that this holds on every processor; the arm64 build checks it under
+// emulation, where an encoder that fused multiply-adds would fail it. A change to either that is meant to change the
+// sound changes the figure.
+TEST_F(Sound, TheSameScoresGiveTheSameBytes) {
+    write("a/a.manifest",
+          "sound buzz volume=0.55\n  square 220 . 165 - step=0.07\n"
+          "sound thud volume=0.7\n  kick 110>40 step=0.2\n  noise 300>120 step=0.15 volume=0.5\n"
+          "voice tune\n  bell E5 B5 G5 step=0.08\n  keys C4+G4+E5 step=0.3");
+    build();
     uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
-    for (const char byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001b3u;
-    EXPECT_EQ(fmt::format("{:016x}, {} bytes", hash, bytes.size()), "018ce33b00ecfad4, 12086 bytes");
-    EXPECT_EQ(bytes.substr(14, 4), std::string("\x78\x56\x34\x12", 4));
+    size_t size = 0;
+    for (const char* file : {"music_android/uim/buzz.ogg", "music_android/uim/thud.ogg", "music_android/dia/tune.ogg"}) {
+        const std::string bytes = readFile(pack_ / file);
+        for (const char byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001b3u;
+        size += bytes.size();
+    }
+    EXPECT_EQ(fmt::format("{:016x}, {} bytes", hash, size), "bf6dd9601e991a47, 18171 bytes");
 }
 
 }  // namespace
