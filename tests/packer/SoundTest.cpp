@@ -64,7 +64,8 @@ TEST_F(Sound, TheSameScoresGiveTheSameBytes) {
     build();
     uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
     size_t size = 0;
-    for (const char* file : {"music_android/uim/buzz.ogg", "music_android/uim/thud.ogg", "music_android/dia/tune.ogg"}) {
+    for (const char* file :
+         {"music_android/uim/buzz.ogg", "music_android/uim/thud.ogg", "music_android/dia/tune.ogg"}) {
         const std::string bytes = readFile(pack_ / file);
         for (const char byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001b3u;
         size += bytes.size();
