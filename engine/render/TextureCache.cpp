@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <iterator>
 #include <thread>
 
 #include "engine/base/BackgroundWork.h"
@@ -51,15 +53,18 @@ void TextureCache::loadInBackground(std::string file, Callback callback) {
 
 void TextureCache::startBackgroundLoads() {
     const std::scoped_lock lock(mutex_);
-    if (requests_.empty() || std::exchange(decoding_, true)) return;
+    if (requests_.empty()) return;
+    std::ranges::move(requests_, std::back_inserter(started_));
+    requests_.clear();
+    if (std::exchange(decoding_, true)) return;
     std::thread([this, busy = BackgroundWork()] { decodeRequests(); }).detach();
 }
 
 void TextureCache::decodeRequests() {
     std::unique_lock lock(mutex_);
-    while (!requests_.empty()) {
-        Request request = std::move(requests_.front());
-        requests_.pop_front();
+    while (!started_.empty()) {
+        Request request = std::move(started_.front());
+        started_.pop_front();
         lock.unlock();
         auto pixels = request.wasCached ? std::nullopt : Pixels::load(request.file);
         Scheduler::instance().post([this, request = std::move(request), pixels = std::move(pixels)]() mutable {

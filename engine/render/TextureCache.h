@@ -80,7 +80,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable idle_;
-    std::deque<Request> requests_;
+    std::deque<Request> requests_;  // Asked for in this frame.
+    std::deque<Request> started_;   // Handed to the decoding thread.
     bool decoding_ = false;
 };
 

@@ -102,8 +102,8 @@ const Step kMeasure("measure memory", "SCREEN", [](Words& words) {
     const std::string row = fmt::format(
         "{}: {:.1f} MB beyond the GL driver's ({:.1f} MB of it mapped files), peak {:.1f} MB on the way; {:.1f} MB "
         "resident, peak {:.1f} MB; {}",
-        screen, megabytes(now - context), megabytes(files), megabytes(peak - context), megabytes(now),
-        megabytes(peak), describeTextures());
+        screen, megabytes(now - context), megabytes(files), megabytes(peak - context), megabytes(now), megabytes(peak),
+        describeTextures());
     journal().note("memory", row);
     fmt::print(stderr, "memory of {}\n", row);
 });
