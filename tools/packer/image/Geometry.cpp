@@ -124,6 +124,7 @@ public:
             } else if (command == 0) {
                 fail("it does not begin with a command");
             }
+            if (path_.empty() && command != 'M' && command != 'm') fail("it does not begin with a move");
             run(command);
             // After a move, more pairs of numbers are lines.
             if (command == 'M') command = 'L';
