@@ -95,17 +95,18 @@ TEST(VectorDrawing, AStrokeIsAsWideAsItsUnitsMake) {
         return coveredArea(image) / 10;  // each line below is 10 long, with butt ends
     };
     EXPECT_NEAR(thickness(R"(<path d="M5 10H15" stroke="#fff" stroke-width="4"/>)"), 4, 0.02);
-    EXPECT_NEAR(thickness(R"svg(<g transform="scale(2)"><path d="M2.5 5H7.5" stroke="#fff" stroke-width="1.5"/></g>)svg"),
-                3, 0.02);
+    EXPECT_NEAR(
+        thickness(R"svg(<g transform="scale(2)"><path d="M2.5 5H7.5" stroke="#fff" stroke-width="1.5"/></g>)svg"), 3,
+        0.02);
     // Stretched three times across the line: the pen is stretched too.
-    EXPECT_NEAR(thickness(R"svg(<g transform="scale(1 3)"><path d="M5 3H15" stroke="#fff" stroke-width="1"/></g>)svg"), 3,
-                0.02);
+    EXPECT_NEAR(thickness(R"svg(<g transform="scale(1 3)"><path d="M5 3H15" stroke="#fff" stroke-width="1"/></g>)svg"),
+                3, 0.02);
     // Round ends add a half disc at each end; a line of no length is a dot, which butt ends do not draw.
     EXPECT_NEAR(thickness(R"(<path d="M5 10H15" stroke="#fff" stroke-width="4" stroke-linecap="round"/>)"),
                 4 + 3.14159265 * 4 / 10, 0.05);
-    EXPECT_NEAR(coveredArea(draw(R"(<path d="M10 10h0" stroke="#fff" stroke-width="6" stroke-linecap="round"/>)", 20,
-                                 20)),
-                3.14159265 * 9, 1);
+    EXPECT_NEAR(
+        coveredArea(draw(R"(<path d="M10 10h0" stroke="#fff" stroke-width="6" stroke-linecap="round"/>)", 20, 20)),
+        3.14159265 * 9, 1);
     EXPECT_EQ(coveredArea(draw(R"(<path d="M10 10h0" stroke="#fff" stroke-width="6"/>)", 20, 20)), 0);
     // Dashes of 2 with gaps of 2 along a 10 long line.
     EXPECT_THAT(alphaRow(draw(R"(<path d="M0 1H10" stroke="#fff" stroke-width="2" stroke-dasharray="2"/>)", 10, 2), 0),
@@ -135,20 +136,20 @@ TEST(VectorDrawing, GradientsRunAcrossTheShapesBox) {
 TEST(VectorDrawing, TheGradientBoxOfATurnedShapeIsTheBoxAroundItsBoxOnTheCanvas) {
     // As the pack's pictures have always been drawn: the square turned by 45 degrees is boxed on the canvas, and that
     // box, taken back, spans 20 units across instead of the square's 10. Half way along the gradient is still at the
-    // centre, but a point 3.54 units in from the square's left edge is 0.32 of the way instead of 0.15. (Both pixels are
-    // taken at their centres, (10.5, 10.5) and (7.5, 7.5).)
+    // centre, but a point 3.54 units in from the square's left edge is 0.32 of the way instead of 0.15. (Both pixels
+    // are taken at their centres, (10.5, 10.5) and (7.5, 7.5).)
     const std::string defs = R"(<linearGradient id="across"><stop offset="0" stop-color="#fff" stop-opacity="0"/>)"
                              R"(<stop offset="1" stop-color="#fff"/></linearGradient>)";
     const Image image =
-        draw(R"svg(<rect x="5" y="5" width="10" height="10" transform="rotate(45 10 10)" fill="url(#across)"/>)svg", 20, 20,
-             defs);
+        draw(R"svg(<rect x="5" y="5" width="10" height="10" transform="rotate(45 10 10)" fill="url(#across)"/>)svg", 20,
+             20, defs);
     EXPECT_NEAR(image.at(10, 10).a, 137, 1);
     EXPECT_NEAR(image.at(7, 7).a, 82, 1);
 }
 
 TEST(VectorDrawing, ClipsAndViewportsHideWhatLiesOutside) {
-    const Image clipped = draw(R"svg(<g clip-path="url(#left)"><rect width="10" height="4" fill="#fff"/></g>)svg", 10, 4,
-                               R"(<clipPath id="left"><rect width="4.5" height="4"/></clipPath>)");
+    const Image clipped = draw(R"svg(<g clip-path="url(#left)"><rect width="10" height="4" fill="#fff"/></g>)svg", 10,
+                               4, R"(<clipPath id="left"><rect width="4.5" height="4"/></clipPath>)");
     EXPECT_THAT(alphaRow(clipped, 2), testing::Pointwise(kOneStep, Alphas{255, 255, 255, 255, 128, 0, 0, 0, 0, 0}));
     // An inner viewport maps its viewBox onto itself and hides what overflows it.
     const Image inner = draw(R"(<svg width="6" height="4" viewBox="0 0 3 2" preserveAspectRatio="none">)"
@@ -159,21 +160,20 @@ TEST(VectorDrawing, ClipsAndViewportsHideWhatLiesOutside) {
 }
 
 TEST(VectorDrawing, AGroupsOpacityAppliesToTheGroupAsAWhole) {
-    const std::string squares = R"(<rect width="6" height="4" fill="#fff"/><rect x="3" width="6" height="4" fill="#fff"/>)";
+    const std::string squares =
+        R"(<rect width="6" height="4" fill="#fff"/><rect x="3" width="6" height="4" fill="#fff"/>)";
     // Laid on each other first and faded as one, the overlap is no denser than the rest.
     EXPECT_THAT(alphaRow(draw(fmt::format(R"(<g opacity="0.5">{}</g>)", squares), 10, 4), 0),
                 testing::Pointwise(kOneStep, Alphas{128, 128, 128, 128, 128, 128, 128, 128, 128, 0}));
     // Faded one by one, it is.
-    EXPECT_THAT(
-        alphaRow(draw(R"(<rect width="6" height="4" fill="#fff" opacity="0.5"/>)"
-                      R"(<rect x="3" width="6" height="4" fill="#fff" fill-opacity="0.5"/>)",
-                      10, 4),
-                 0),
-        testing::Pointwise(kOneStep, Alphas{128, 128, 128, 191, 191, 191, 128, 128, 128, 0}));
+    EXPECT_THAT(alphaRow(draw(R"(<rect width="6" height="4" fill="#fff" opacity="0.5"/>)"
+                              R"(<rect x="3" width="6" height="4" fill="#fff" fill-opacity="0.5"/>)",
+                              10, 4),
+                         0),
+                testing::Pointwise(kOneStep, Alphas{128, 128, 128, 191, 191, 191, 128, 128, 128, 0}));
     // Fill and stroke of one shape with an opacity are one picture too: the stroke hides the fill beneath it.
-    const Image outlined =
-        draw(R"(<rect x="2" y="2" width="6" height="6" fill="#f00" stroke="#00f" stroke-width="2" opacity="0.5"/>)", 10,
-             10);
+    const Image outlined = draw(
+        R"(<rect x="2" y="2" width="6" height="6" fill="#f00" stroke="#00f" stroke-width="2" opacity="0.5"/>)", 10, 10);
     EXPECT_EQ(outlined.at(2, 5), (Pixel{0, 0, 255, 128}));
     EXPECT_EQ(outlined.at(5, 5), (Pixel{255, 0, 0, 128}));
 }
@@ -181,7 +181,8 @@ TEST(VectorDrawing, AGroupsOpacityAppliesToTheGroupAsAWhole) {
 TEST(VectorDrawing, RefusesWhatItDoesNotDraw) {
     EXPECT_THAT(refusal(R"(<text>hi</text>)"), testing::HasSubstr("<text> is not drawn"));
     EXPECT_THAT(refusal(R"svg(<rect width="2" height="2" mask="url(#m)"/>)svg"), testing::HasSubstr("<rect mask="));
-    EXPECT_THAT(refusal(R"svg(<rect width="2" height="2" fill="url(#nowhere)"/>)svg"), testing::HasSubstr("nothing has the id nowhere"));
+    EXPECT_THAT(refusal(R"svg(<rect width="2" height="2" fill="url(#nowhere)"/>)svg"),
+                testing::HasSubstr("nothing has the id nowhere"));
     EXPECT_THAT(refusal(R"(<path d="M0 0L1"/>)"), testing::HasSubstr("path data"));
     EXPECT_THAT(refusal(R"(<g stroke-linecap="arrow"/>)"), testing::HasSubstr("stroke-linecap=\"arrow\""));
     EXPECT_THAT(refusal(R"svg(<g transform="shear(2)"/>)svg"), testing::HasSubstr("no transform shear"));

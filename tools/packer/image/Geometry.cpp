@@ -20,11 +20,23 @@ constexpr double kCircleControl = 0.5522847498307936;
 void sinCosSmall(double x, double& sine, double& cosine) {
     const double x2 = x * x;
     // sin x = x (1 - x^2/3! + ... - x^18/19!), cos x = 1 - (x^2/2! - ... + x^18/18!), the highest terms first.
-    constexpr double kSin[] = {-1.0 / 121645100408832000, 1.0 / 355687428096000, -1.0 / 1307674368000,
-                               1.0 / 6227020800,         -1.0 / 39916800,       1.0 / 362880,
-                               -1.0 / 5040,              1.0 / 120,             -1.0 / 6};
-    constexpr double kCos[] = {1.0 / 6402373705728000, -1.0 / 20922789888000, 1.0 / 87178291200, -1.0 / 479001600,
-                               1.0 / 3628800,          -1.0 / 40320,          1.0 / 720,        -1.0 / 24,
+    constexpr double kSin[] = {-1.0 / 121645100408832000,
+                               1.0 / 355687428096000,
+                               -1.0 / 1307674368000,
+                               1.0 / 6227020800,
+                               -1.0 / 39916800,
+                               1.0 / 362880,
+                               -1.0 / 5040,
+                               1.0 / 120,
+                               -1.0 / 6};
+    constexpr double kCos[] = {1.0 / 6402373705728000,
+                               -1.0 / 20922789888000,
+                               1.0 / 87178291200,
+                               -1.0 / 479001600,
+                               1.0 / 3628800,
+                               -1.0 / 40320,
+                               1.0 / 720,
+                               -1.0 / 24,
                                1.0 / 2};
     double s = 0, c = 0;
     for (const double k : kSin) s = (s + k) * x2;
@@ -134,12 +146,10 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const std::string& why) const {
-        throw std::invalid_argument(describe(why));
-    }
+    [[noreturn]] void fail(const std::string& why) const { throw std::invalid_argument(describe(why)); }
     std::string describe(const std::string& why) const {
-        return "cannot read the path data at " + std::to_string(at_) + " (" + why + "): " +
-               std::string(text_.substr(0, 60));
+        return "cannot read the path data at " + std::to_string(at_) + " (" + why +
+               "): " + std::string(text_.substr(0, 60));
     }
 
     void skipBlanks() {
@@ -231,9 +241,7 @@ private:
         lastKind_ = kind;
     }
 
-    Point reflected(Point about) const {
-        return {2 * about.x - lastControl_.x, 2 * about.y - lastControl_.y};
-    }
+    Point reflected(Point about) const { return {2 * about.x - lastControl_.x, 2 * about.y - lastControl_.y}; }
 
     std::string_view text_;
     size_t at_ = 0;
@@ -269,7 +277,7 @@ double atan2Radians(double y, double x) {
 }
 
 Affine Affine::operator*(const Affine& in) const {
-    return {a * in.a + c * in.b, b * in.a + d * in.b, a * in.c + c * in.d,
+    return {a * in.a + c * in.b, b * in.a + d * in.b,     a * in.c + c * in.d,
             b * in.c + d * in.d, a * in.e + c * in.f + e, b * in.e + d * in.f + f};
 }
 

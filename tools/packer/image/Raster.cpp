@@ -103,7 +103,8 @@ Mask combine(const Mask& a, const Mask& b, bool unionBox, Combine both) {
     Mask out;
     out.left = unionBox ? std::min(a.left, b.left) : std::max(a.left, b.left);
     out.top = unionBox ? std::min(a.top, b.top) : std::max(a.top, b.top);
-    const int right = unionBox ? std::max(a.left + a.width, b.left + b.width) : std::min(a.left + a.width, b.left + b.width);
+    const int right =
+        unionBox ? std::max(a.left + a.width, b.left + b.width) : std::min(a.left + a.width, b.left + b.width);
     const int bottom =
         unionBox ? std::max(a.top + a.height, b.top + b.height) : std::min(a.top + a.height, b.top + b.height);
     out.width = std::max(0, right - out.left);
@@ -196,8 +197,8 @@ Mask Rasteriser::stroke(const Path& path, const Affine& toCanvas, const Pen& pen
     const auto fixedRadius = static_cast<FT_Fixed>(std::llround(radius * units));
     // Thinner than a thousandth of a pixel covers nothing.
     if (fixedRadius < 1) return {};
-    FT_Stroker_Set(stroker, fixedRadius, kCaps[static_cast<int>(pen.cap)],
-                   kJoins[static_cast<int>(pen.join)], static_cast<FT_Fixed>(std::llround(pen.miterLimit * 65536)));
+    FT_Stroker_Set(stroker, fixedRadius, kCaps[static_cast<int>(pen.cap)], kJoins[static_cast<int>(pen.join)],
+                   static_cast<FT_Fixed>(std::llround(pen.miterLimit * 65536)));
 
     Mask covered;
     Path dots;

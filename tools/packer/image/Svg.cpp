@@ -105,8 +105,8 @@ Affine parseTransform(std::string_view text) {
             needs(1, 2);
             step = Affine::scaling(v[0], v.size() > 1 ? v[1] : v[0]);
         } else if (name == "rotate") {
-            if (v.size() == 2) needs(1, 1);
-            needs(1, 3);
+            // An angle, or an angle and the point to turn about.
+            if (v.size() != 1 && v.size() != 3) refuse("wrong count of numbers in " + std::string(text));
             step = Affine::rotation(v[0]);
             if (v.size() == 3) step = Affine::translation(v[1], v[2]) * step * Affine::translation(-v[1], -v[2]);
         } else if (name == "skewX") {
@@ -144,10 +144,25 @@ Affine fitting(const Element& element, double width, double height) {
 }
 
 // Which attributes each element may carry. Those of rigs (joint, when, layer) only name parts and are not drawn.
-const std::set<std::string_view> kPresentation = {
-    "fill",     "fill-opacity", "fill-rule", "stroke", "stroke-width", "stroke-opacity", "stroke-linecap",
-    "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "opacity", "transform",
-    "clip-path", "filter", "id", "joint", "when", "layer"};
+const std::set<std::string_view> kPresentation = {"fill",
+                                                  "fill-opacity",
+                                                  "fill-rule",
+                                                  "stroke",
+                                                  "stroke-width",
+                                                  "stroke-opacity",
+                                                  "stroke-linecap",
+                                                  "stroke-linejoin",
+                                                  "stroke-miterlimit",
+                                                  "stroke-dasharray",
+                                                  "stroke-dashoffset",
+                                                  "opacity",
+                                                  "transform",
+                                                  "clip-path",
+                                                  "filter",
+                                                  "id",
+                                                  "joint",
+                                                  "when",
+                                                  "layer"};
 const std::unordered_map<std::string_view, std::set<std::string_view>> kOwnAttributes = {
     {"svg", {"xmlns", "xmlns:xlink", "width", "height", "viewBox", "preserveAspectRatio"}},
     {"g", {}},
@@ -172,8 +187,8 @@ const std::unordered_map<std::string_view, std::set<std::string_view>> kOwnAttri
     {"feFlood", {"result", "flood-color", "flood-opacity"}},
     {"feComposite", {"in", "in2", "result", "operator"}},
 };
-const std::set<std::string_view> kStyled = {"svg", "g", "defs", "path", "rect", "circle", "ellipse",
-                                            "polygon", "polyline", "line", "use", "pattern"};
+const std::set<std::string_view> kStyled = {"svg",     "g",       "defs",     "path", "rect", "circle",
+                                            "ellipse", "polygon", "polyline", "line", "use",  "pattern"};
 
 void check(const Element& element) {
     const auto own = kOwnAttributes.find(element.Name());
@@ -235,10 +250,11 @@ struct Style {
             } else if (name == "stroke-miterlimit") {
                 pen.miterLimit = std::max(1.0, number(value));
             } else if (name == "fill-rule") {
-                fillRule = choose<FillRule>(name, value, {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}});
+                fillRule =
+                    choose<FillRule>(name, value, {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}});
             } else if (name == "stroke-linecap") {
-                pen.cap = choose<LineCap>(name, value,
-                                          {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}});
+                pen.cap = choose<LineCap>(
+                    name, value, {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}});
             } else if (name == "stroke-linejoin") {
                 pen.join = choose<LineJoin>(
                     name, value, {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}});
@@ -283,7 +299,8 @@ Gradient parseGradient(const Element& element) {
     gradient.radial = std::string_view(element.Name()) == "radialGradient";
     if (const char* units = element.Attribute("gradientUnits")) {
         const std::string_view value = units;
-        if (value != "userSpaceOnUse" && value != "objectBoundingBox") refuse(fmt::format("gradientUnits=\"{}\"", value));
+        if (value != "userSpaceOnUse" && value != "objectBoundingBox")
+            refuse(fmt::format("gradientUnits=\"{}\"", value));
         gradient.userSpace = value == "userSpaceOnUse";
     }
     gradient.x1 = numberOr(element, "x1", 0), gradient.y1 = numberOr(element, "y1", 0);
@@ -524,7 +541,8 @@ private:
 
     /// The pattern's tile repeated over the mask's box.
     Layer patternTiles(const Element& pattern, const Mask& mask, const Affine& ctm) {
-        if (!pattern.Attribute("patternUnits") || std::string_view(pattern.Attribute("patternUnits")) != "userSpaceOnUse") {
+        if (!pattern.Attribute("patternUnits") ||
+            std::string_view(pattern.Attribute("patternUnits")) != "userSpaceOnUse") {
             refuse("a pattern is drawn only with patternUnits=\"userSpaceOnUse\"");
         }
         const double x = numberOr(pattern, "x", 0), y = numberOr(pattern, "y", 0);
@@ -534,10 +552,10 @@ private:
             // The tiles that meet the mask's box.
             const Affine back = ctm.inverse();
             double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-            for (const Point corner : {Point{double(mask.left), double(mask.top)},
-                                       Point{double(mask.left + mask.width), double(mask.top)},
-                                       Point{double(mask.left), double(mask.top + mask.height)},
-                                       Point{double(mask.left + mask.width), double(mask.top + mask.height)}}) {
+            for (const Point corner :
+                 {Point{double(mask.left), double(mask.top)}, Point{double(mask.left + mask.width), double(mask.top)},
+                  Point{double(mask.left), double(mask.top + mask.height)},
+                  Point{double(mask.left + mask.width), double(mask.top + mask.height)}}) {
                 const Point p = back.apply(corner);
                 left = std::min(left, p.x), right = std::max(right, p.x);
                 top = std::min(top, p.y), bottom = std::max(bottom, p.y);
@@ -628,7 +646,8 @@ private:
 
         size_t clips = clips_.size();
         const auto clipTo = [&] {
-            if (const char* clip = element.Attribute("clip-path")) pushClip(clipMask(byId(urlTarget(clip), "clipPath"), ctm));
+            if (const char* clip = element.Attribute("clip-path"))
+                pushClip(clipMask(byId(urlTarget(clip), "clipPath"), ctm));
         };
         std::vector<Mask> outer;
         if (!filter) clipTo();
@@ -654,7 +673,8 @@ private:
             }
         } else if (name == "svg") {
             const double w = numberOr(element, "width", 0), h = numberOr(element, "height", 0);
-            if (!element.Attribute("width") || !element.Attribute("height")) refuse("an inner <svg> needs a width and height");
+            if (!element.Attribute("width") || !element.Attribute("height"))
+                refuse("an inner <svg> needs a width and height");
             if (w > 0 && h > 0) {
                 // An inner viewport hides what overflows it.
                 const std::optional<Mask> viewport = boxClip(ctm, 0, 0, w, h);
@@ -698,7 +718,8 @@ private:
         if (path.empty()) return;
         const Box box = paintBox(path, ctm);
         if (style.fill.visible()) {
-            paint(raster_.fill(path.transformed(ctm), style.fillRule), style.fill, style.fillOpacity * opacity, box, ctm);
+            paint(raster_.fill(path.transformed(ctm), style.fillRule), style.fill, style.fillOpacity * opacity, box,
+                  ctm);
         }
         if (style.stroke.visible() && style.pen.width > 0) {
             const double tolerance = 0.1 / std::max(ctm.meanScale(), 1e-9);
@@ -735,7 +756,8 @@ void blur(std::vector<Rgba>& pixels, int width, int height, double sigmaX, doubl
         const int reach = static_cast<int>(std::ceil(sigma * 3));
         std::vector<float> weights(reach * 2 + 1);
         double total = 0;
-        for (int i = -reach; i <= reach; ++i) total += weights[i + reach] = static_cast<float>(exponential(-(i * i) / (2 * sigma * sigma)));
+        for (int i = -reach; i <= reach; ++i)
+            total += weights[i + reach] = static_cast<float>(exponential(-(i * i) / (2 * sigma * sigma)));
         for (float& w : weights) w = static_cast<float>(w / total);
         const std::vector<Rgba> from = pixels;
         const int lines = across ? height : width, length = across ? width : height;
@@ -743,7 +765,8 @@ void blur(std::vector<Rgba>& pixels, int width, int height, double sigmaX, doubl
             for (int at = 0; at < length; ++at) {
                 Rgba sum;
                 for (int i = std::max(-reach, -at); i <= std::min(reach, length - 1 - at); ++i) {
-                    const Rgba& p = from[across ? static_cast<size_t>(line) * width + at + i : static_cast<size_t>(at + i) * width + line];
+                    const Rgba& p = from[across ? static_cast<size_t>(line) * width + at + i
+                                                : static_cast<size_t>(at + i) * width + line];
                     const float w = weights[i + reach];
                     sum.r += p.r * w, sum.g += p.g * w, sum.b += p.b * w, sum.a += p.a * w;
                 }
@@ -772,13 +795,16 @@ void Renderer::applyFilter(const Element& filter, Layer& source, const Affine& c
         std::vector<Rgba> out;
         if (name == "feGaussianBlur") {
             out = input(step->Attribute("in"));
-            const std::vector<double> deviation = parseNumbers(step->Attribute("stdDeviation") ? step->Attribute("stdDeviation") : "0");
+            const std::vector<double> deviation =
+                parseNumbers(step->Attribute("stdDeviation") ? step->Attribute("stdDeviation") : "0");
             if (deviation.empty() || deviation.size() > 2) refuse("cannot read a stdDeviation");
             const double sx = deviation[0], sy = deviation.size() > 1 ? deviation[1] : sx;
-            blur(out, width_, height_, sx * std::sqrt(ctm.a * ctm.a + ctm.b * ctm.b), sy * std::sqrt(ctm.c * ctm.c + ctm.d * ctm.d));
+            blur(out, width_, height_, sx * std::sqrt(ctm.a * ctm.a + ctm.b * ctm.b),
+                 sy * std::sqrt(ctm.c * ctm.c + ctm.d * ctm.d));
         } else if (name == "feComponentTransfer") {
             out = input(step->Attribute("in"));
-            for (const Element* function = step->FirstChildElement(); function; function = function->NextSiblingElement()) {
+            for (const Element* function = step->FirstChildElement(); function;
+                 function = function->NextSiblingElement()) {
                 if (std::string_view(function->Name()) != "feFuncA" || !function->Attribute("type") ||
                     std::string_view(function->Attribute("type")) != "linear") {
                     refuse("a component transfer is drawn only as feFuncA type=\"linear\"");
