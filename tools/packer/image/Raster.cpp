@@ -94,8 +94,8 @@ Outline outlineOf(const Path& path) {
 
 void spans(int y, int count, const FT_Span* span, void* user) {
     Mask& mask = *static_cast<Mask*>(user);
-    uint8_t* row = mask.alpha.data() + static_cast<size_t>(y - mask.top) * mask.width - mask.left;
-    for (int i = 0; i < count; ++i) std::fill_n(row + span[i].x, span[i].len, span[i].coverage);
+    uint8_t* row = mask.alpha.data() + static_cast<size_t>(y - mask.top) * mask.width;
+    for (int i = 0; i < count; ++i) std::fill_n(row + (span[i].x - mask.left), span[i].len, span[i].coverage);
 }
 
 template <typename Combine>
