@@ -10,7 +10,7 @@ set(client_libraries
 # The client's tests play against the development server and record sound, and the desktop shell keeps keys.
 set(test_libraries HTTPLIB=cpp-httplib SQLITE=sqlite3 SODIUM=libsodium SNDFILE=sndfile
                    GTEST=gtest GTEST_MAIN=gtest_main GMOCK=gmock)
-set(tool_libraries BENCHMARK=benchmark CLI11=CLI11)
+set(tool_libraries OGG=ogg BENCHMARK=benchmark CLI11=CLI11)
 
 set(libraries ${client_libraries})
 if(NOT KELVORAXE_CLIENT_ONLY)

@@ -6,70 +6,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "packer/sound/vorbis/PortableMath.h"
+
 namespace packer {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-// pi/2 in two parts, so that reducing an angle loses nothing of the small part.
-constexpr double kHalfPiHigh = 1.5707963267341256;
-constexpr double kHalfPiLow = 6.077100506506192e-11;
 // Four cubic curves with their controls this far along the tangents make a circle.
 constexpr double kCircleControl = 0.5522847498307936;
 
-/// |x| <= pi/4: the Taylor series is exact to the last bit within 9 terms.
-void sinCosSmall(double x, double& sine, double& cosine) {
-    const double x2 = x * x;
-    // sin x = x (1 - x^2/3! + ... - x^18/19!), cos x = 1 - (x^2/2! - ... + x^18/18!), the highest terms first.
-    constexpr double kSin[] = {-1.0 / 121645100408832000,
-                               1.0 / 355687428096000,
-                               -1.0 / 1307674368000,
-                               1.0 / 6227020800,
-                               -1.0 / 39916800,
-                               1.0 / 362880,
-                               -1.0 / 5040,
-                               1.0 / 120,
-                               -1.0 / 6};
-    constexpr double kCos[] = {1.0 / 6402373705728000,
-                               -1.0 / 20922789888000,
-                               1.0 / 87178291200,
-                               -1.0 / 479001600,
-                               1.0 / 3628800,
-                               -1.0 / 40320,
-                               1.0 / 720,
-                               -1.0 / 24,
-                               1.0 / 2};
-    double s = 0, c = 0;
-    for (const double k : kSin) s = (s + k) * x2;
-    for (const double k : kCos) c = (c + k) * x2;
-    sine = x + x * s;
-    cosine = 1 - c;
-}
-
 void sinCosRadians(double x, double& sine, double& cosine) {
-    const double quarter = std::round(x / (kPi / 2));
-    const double rest = (x - quarter * kHalfPiHigh) - quarter * kHalfPiLow;
-    double s, c;
-    sinCosSmall(rest, s, c);
-    switch (static_cast<int>(std::fmod(quarter, 4.0) + 4) % 4) {
-        case 0: sine = s, cosine = c; break;
-        case 1: sine = c, cosine = -s; break;
-        case 2: sine = -s, cosine = -c; break;
-        default: sine = -c, cosine = s; break;
-    }
-}
-
-/// |x| <= 1, brought below 0.2 by halving the angle twice.
-double atanSmall(double x) {
-    for (int i = 0; i < 2; ++i) x = x / (1 + std::sqrt(1 + x * x));
-    const double x2 = x * x;
-    double sum = 0;
-    for (int n = 25; n >= 3; n -= 2) sum = (sum + (n % 4 == 1 ? 1.0 : -1.0) / n) * x2;
-    return 4 * (x + x * sum);
-}
-
-double atanRadians(double x) {
-    if (x < 0) return -atanRadians(-x);
-    return x > 1 ? kPi / 2 - atanSmall(1 / x) : atanSmall(x);
+    sine = portable_sin(x);
+    cosine = portable_cos(x);
 }
 
 bool same(Point a, Point b) {
@@ -257,7 +205,7 @@ void sinCosDegrees(double degrees, double& sine, double& cosine) {
     const double turn = std::fmod(degrees, 360.0);
     const double quarter = std::round(turn / 90);
     double s, c;
-    sinCosSmall((turn - quarter * 90) * (kPi / 180), s, c);
+    sinCosRadians((turn - quarter * 90) * (kPi / 180), s, c);
     switch (static_cast<int>(quarter + 4) % 4) {
         case 0: sine = s, cosine = c; break;
         case 1: sine = c, cosine = -s; break;
@@ -269,11 +217,11 @@ void sinCosDegrees(double degrees, double& sine, double& cosine) {
 double atan2Radians(double y, double x) {
     if (x == 0) return y == 0 ? 0 : (y > 0 ? kPi / 2 : -kPi / 2);
     if (std::fabs(y) <= std::fabs(x)) {
-        const double angle = atanRadians(y / x);
+        const double angle = portable_atan(y / x);
         if (x > 0) return angle;
         return y >= 0 ? angle + kPi : angle - kPi;
     }
-    return (y > 0 ? kPi / 2 : -kPi / 2) - atanRadians(x / y);
+    return (y > 0 ? kPi / 2 : -kPi / 2) - portable_atan(x / y);
 }
 
 Affine Affine::operator*(const Affine& in) const {

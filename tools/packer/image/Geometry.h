@@ -1,5 +1,5 @@
 // Points, affine maps and paths for the vector renderer, in arithmetic that gives the same bits on every processor:
-// only the basic IEEE operations and square roots, and trigonometry of our own instead of libm's.
+// only the basic IEEE operations and square roots, and the packer's portable trigonometry instead of libm's.
 #pragma once
 
 #include <string_view>

@@ -14,6 +14,7 @@
 #include "packer/image/Geometry.h"
 #include "packer/image/Image.h"
 #include "packer/image/Raster.h"
+#include "packer/sound/vorbis/PortableMath.h"
 
 namespace packer {
 namespace {
@@ -740,16 +741,6 @@ private:
     std::vector<Mask> clips_;
 };
 
-/// e^x for x <= 0, from a short series and repeated squaring.
-double exponential(double x) {
-    constexpr int kHalvings = 10;
-    const double small = x / (1 << kHalvings);
-    double sum = 1, term = 1;
-    for (int n = 1; n <= 12; ++n) sum += term *= small / n;
-    for (int i = 0; i < kHalvings; ++i) sum *= sum;
-    return sum;
-}
-
 void blur(std::vector<Rgba>& pixels, int width, int height, double sigmaX, double sigmaY) {
     const auto pass = [&](double sigma, bool across) {
         if (sigma <= 0) return;
@@ -757,7 +748,7 @@ void blur(std::vector<Rgba>& pixels, int width, int height, double sigmaX, doubl
         std::vector<float> weights(reach * 2 + 1);
         double total = 0;
         for (int i = -reach; i <= reach; ++i)
-            total += weights[i + reach] = static_cast<float>(exponential(-(i * i) / (2 * sigma * sigma)));
+            total += weights[i + reach] = static_cast<float>(portable_exp(-(i * i) / (2 * sigma * sigma)));
         for (float& w : weights) w = static_cast<float>(w / total);
         const std::vector<Rgba> from = pixels;
         const int lines = across ? height : width, length = across ? width : height;
