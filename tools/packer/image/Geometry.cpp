@@ -291,7 +291,7 @@ void Path::arcTo(double rx, double ry, double rotation, bool large, bool sweep, 
     rx = std::fabs(rx), ry = std::fabs(ry);
     if (rx == 0 || ry == 0) return lineTo(p);
 
-    // The centre of the ellipse, as the SVG specification works it out from the end points.
+    // The centre of the ellipse, worked out from the end points and the flags.
     double sine, cosine;
     sinCosDegrees(rotation, sine, cosine);
     const double dx = (from.x - p.x) / 2, dy = (from.y - p.y) / 2;

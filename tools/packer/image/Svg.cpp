@@ -311,7 +311,7 @@ Gradient parseGradient(const Element& element) {
     double last = 0;
     for (const Element* stop = element.FirstChildElement(); stop; stop = stop->NextSiblingElement()) {
         if (std::string_view(stop->Name()) != "stop") refuse(fmt::format("<{}> in a gradient", stop->Name()));
-        // Offsets never go back, as the specification has it.
+        // An offset below the one before it counts as that one, as in SVG.
         last = std::max(last, std::clamp(numberOr(*stop, "offset", 0), 0.0, 1.0));
         Color color = parseColor(stop->Attribute("stop-color") ? stop->Attribute("stop-color") : "black");
         color.a = static_cast<float>(std::clamp(numberOr(*stop, "stop-opacity", 1), 0.0, 1.0));
