@@ -23,6 +23,8 @@ public:
 
     /// Ignored when an event with this id is already held.
     void addTimerEvent(TimerEvent event);
+    /// The game keeps its events until the process ends; a test starts again from none.
+    void forgetEvents() { events_.clear(); }
 
 private:
     void vupdate();

@@ -15,6 +15,7 @@
 #include "core/player/PlayerManager.h"
 #include "core/player/RoleProfile.h"
 #include "core/player/TaskManager.h"
+#include "core/util/OverallTimer.h"
 #include "core/util/TimeManager.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/WallClock.h"
@@ -51,6 +52,8 @@ public:
         TaskManager::getInstance() = TaskManager();
         TextureLoaderManager::sharedManager().unload();
         TimeManager::getInstance() = TimeManager();
+        // A login adds the rest-time clocks, and an event whose id is held is never added again.
+        OverallTimer::sharedTimer().forgetEvents();
         WallClock::followSystem();
         Settings::reload();
         KASound::setMusicFlag(music_);
