@@ -17,6 +17,7 @@
 #include "core/player/TaskManager.h"
 #include "core/util/OverallTimer.h"
 #include "core/util/TimeManager.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/WallClock.h"
 #include "engine/io/HttpClient.h"
@@ -34,6 +35,7 @@ public:
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        settleRequests();
         support::emptyStage();
         // Pictures still loading would arrive in the next test.
         TextureCache::instance().waitForBackgroundLoads();
@@ -67,6 +69,17 @@ public:
     }
 
 private:
+    /// A reply still on its way, such as a refused connection, would be handled in the next test and open its dialog
+    /// on that test's scene; it is handled now, while this test's stage is still up.
+    static void settleRequests() {
+        constexpr int kLongestFrames = 50;
+        HttpClient& http = HttpClient::instance();
+        for (int frames = 0; http.inFlight() > 0 && frames < kLongestFrames; ++frames) {
+            BackgroundWork::waitUntilNone(std::chrono::milliseconds(100));
+            Scheduler::instance().tick(1 / 30.0f);
+        }
+    }
+
     std::optional<std::string> zone_;
     bool music_ = KASound::getMusicFlag();
     bool effects_ = KASound::getEffectFlag();
