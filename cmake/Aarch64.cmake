@@ -2,6 +2,7 @@
 # it), and runs what it built, the tests among it, under qemu-user.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(CMAKE_C_COMPILER_TARGET aarch64-linux-gnu)
 set(CMAKE_CXX_COMPILER_TARGET aarch64-linux-gnu)
 
 set(KELVORAXE_SYSROOT "" CACHE PATH "The arm64 sysroot")

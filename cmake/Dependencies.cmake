@@ -10,8 +10,8 @@ set(client_libraries
 # The client's tests play against the development server and record sound, and the desktop shell keeps keys.
 set(test_libraries HTTPLIB=cpp-httplib SQLITE=sqlite3 SODIUM=libsodium SNDFILE=sndfile
                    GTEST=gtest GTEST_MAIN=gtest_main GMOCK=gmock)
-# The packer draws SVG and encodes Ogg Vorbis; every program but the library reads its command line with CLI11.
-set(packer_libraries RSVG=librsvg-2.0 CAIRO=cairo SNDFILE=sndfile CLI11=CLI11)
+# The packer draws SVG and writes Ogg streams; every program but the library reads its command line with CLI11.
+set(packer_libraries RSVG=librsvg-2.0 CAIRO=cairo OGG=ogg CLI11=CLI11)
 set(tool_libraries BENCHMARK=benchmark)
 
 set(libraries ${client_libraries})

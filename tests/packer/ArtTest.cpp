@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "PackFixture.h"
+#include "engine/render/Pixels.h"
 #include "packer/art/Expression.h"
 #include "packer/art/Picture.h"
 #include "packer/image/Sheet.h"
@@ -49,21 +50,44 @@ TEST(Expression, FollowsPrecedenceAndSkipsTheBranchNotTaken) {
 }
 
 TEST(Sheet, GivesBackEveryFrameExactly) {
-    std::vector<Image> pictures;
-    std::vector<Frame> frames;
-    for (int i = 0; i < 60; ++i) {
-        const int kind = i % 50;  // Ten frames have twins, and the first is empty.
-        Image patch(1 + kind * 7 % 31, 1 + kind * 11 % 23);
-        std::ranges::fill(patch.pixels, kind == 0 ? Pixel{} : Pixel{static_cast<uint8_t>(kind), 200, 9, 128});
-        pictures.emplace_back(40, 30).paste(patch, i % 9, i % 7);
-        frames.emplace_back(std::to_string(i), pictures.back());
+    for (const Trim trim : {Trim::Tight, Trim::ClearRim}) {
+        std::vector<Image> pictures;
+        std::vector<Frame> frames;
+        for (int i = 0; i < 60; ++i) {
+            const int kind = i % 50;  // Ten frames have twins, and the first is empty.
+            Image patch(1 + kind * 7 % 31, 1 + kind * 11 % 23);
+            std::ranges::fill(patch.pixels, kind == 0 ? Pixel{} : Pixel{static_cast<uint8_t>(kind), 200, 9, 128});
+            pictures.emplace_back(40, 30).paste(patch, i % 9, i % 7);
+            frames.emplace_back(std::to_string(i), pictures.back(), trim);
+        }
+        const Outputs files = packSheet("s", frames, {});
+        const Image sheet = decode(files.at("s.png"));
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_TRUE(unpack(files.at("s.plist"), sheet, frames[i].name) == pictures[i]) << i;
+        }
+        EXPECT_FALSE(tryPackSheet("s", frames, 64));
     }
-    const Outputs files = packSheet("s", frames, {});
-    const Image sheet = decode(files.at("s.png"));
-    for (size_t i = 0; i < frames.size(); ++i) {
-        EXPECT_TRUE(unpack(files.at("s.plist"), sheet, frames[i].name) == pictures[i]) << i;
+}
+
+TEST(Sheet, ARimmedFrameKeepsOneClearPixelAroundWhatItShows) {
+    struct Case {
+        Area shown;
+        Area kept;
+    };
+    const Case cases[] = {{{4, 3, 2, 2}, {3, 2, 4, 4}},
+                          {{0, 0, 3, 2}, {0, 0, 4, 3}},
+                          {{7, 5, 3, 3}, {6, 4, 4, 4}},
+                          {{0, 0, 10, 8}, {0, 0, 10, 8}}};
+    for (const auto& [shown, kept] : cases) {
+        Image picture(10, 8);
+        for (int y = shown.y; y < shown.y + shown.height; ++y) {
+            for (int x = shown.x; x < shown.x + shown.width; ++x) picture.at(x, y) = {9, 9, 9, 255};
+        }
+        const Frame frame("f", picture, Trim::ClearRim);
+        EXPECT_EQ(std::tie(frame.area.x, frame.area.y, frame.area.width, frame.area.height),
+                  std::tie(kept.x, kept.y, kept.width, kept.height))
+            << shown.x << "," << shown.y;
     }
-    EXPECT_FALSE(tryPackSheet("s", frames, 64));
 }
 
 TEST(Sheet, LeavesNoRaggedRow) {
@@ -78,6 +102,18 @@ TEST(Sheet, LeavesNoRaggedRow) {
     EXPECT_LE(sheet.width * sheet.height, 8 * 102 * 102) << sheet.width << "x" << sheet.height;
 }
 
+TEST(Sheet, FillsTheHoleBesideATallFrame) {
+    // With their padding the four tile a square: the small ones go beside the large one and under the wide one.
+    std::vector<Frame> frames;
+    for (const auto& [width, height] : {std::pair(148, 48), {48, 48}, {98, 98}, {48, 48}}) {
+        Image block(width, height);
+        std::ranges::fill(block.pixels, Pixel{static_cast<uint8_t>(frames.size()), 0, 0, 255});
+        frames.emplace_back(std::to_string(frames.size()), block);
+    }
+    const Image sheet = decode(packSheet("s", frames, {}).at("s.png"));
+    EXPECT_EQ(sheet.width * sheet.height, 150 * 150) << sheet.width << "x" << sheet.height;
+}
+
 TEST_F(Art, FeaturesShareASheetWithLayersStatesAndStraightAlpha) {
     write("a/a.manifest", "sheet ui/all\nx 20x10 fill #ff0000 opacity=0.5 states=_h\n  4 fill #0000ff at=8,-3");
     write("b/b.manifest", "sheet ui/all.plist\ny 3 fill white");
@@ -89,6 +125,39 @@ TEST_F(Art, FeaturesShareASheetWithLayersStatesAndStraightAlpha) {
     EXPECT_EQ(frame("x.png").at(19, 0), (Pixel{0, 0, 255, 255}));
     EXPECT_NEAR(frame("x_h.png").at(0, 0).r, frame("x_h.png").at(0, 0).g, 16);
     EXPECT_EQ(frame("y.png").width, 3);
+}
+
+TEST_F(Art, OpaquePicturesComeOutAsTheGameUploadsThemInSixteenBitsWithoutBands) {
+    constexpr int kWidth = 64, kHeight = 48;
+    const std::string dusk = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}"><linearGradient id="g" x2="0" y2="1">)"
+        R"(<stop offset="0" stop-color="#1b1646"/><stop offset="1" stop-color="#ffb26b"/></linearGradient>)"
+        R"svg(<rect width="{0}" height="{1}" fill="url(#g)"/></svg>)svg",
+        kWidth, kHeight);
+    write("a/dusk.svg", dusk);
+    write("a/a.manifest",
+          fmt::format("folder p\nsky {0}x{1} dusk.svg\nglass {0}x{1} dusk.svg opacity=0.5", kWidth, kHeight));
+    build();
+    const auto uploaded = [&](const char* name) { return kx::Pixels::load((pack_ / "p" / name).string())->format(); };
+    EXPECT_EQ(uploaded("sky.png"), kx::PixelFormat::Rgb565);
+    EXPECT_EQ(uploaded("glass.png"), kx::PixelFormat::Rgba8888);
+
+    // Each 4×4 block keeps the gradient's colour on average: rounding alone would be off by up to half a level.
+    const Image sky = decode(readFile(pack_ / "p/sky.png"));
+    const Image drawn = renderSvg(dusk, kWidth, kHeight, {});
+    for (int top = 0; top < kHeight; top += 4) {
+        for (int left = 0; left < kWidth; left += 4) {
+            std::array<int, 3> gap{};
+            for (int y = top; y < top + 4; ++y) {
+                for (int x = left; x < left + 4; ++x) {
+                    gap[0] += sky.at(x, y).r - drawn.at(x, y).r;
+                    gap[1] += sky.at(x, y).g - drawn.at(x, y).g;
+                    gap[2] += sky.at(x, y).b - drawn.at(x, y).b;
+                }
+            }
+            for (const int channel : gap) ASSERT_LE(std::abs(channel), 16 * 3 / 2) << left << "," << top;
+        }
+    }
 }
 
 TEST_F(Art, CaptionsGrowOrShrinkButAreNeverCut) {

@@ -53,5 +53,25 @@ TEST_F(Sound, ALoopIsExactlyItsBeatsLongAndRingsOnIntoItsStart) {
     EXPECT_LT(music.peak(0, 2), 1);
 }
 
+// The synthesiser and the encoder are built so that this holds on every processor; the arm64 build checks it under
+// emulation, where an encoder that fused multiply-adds would fail it. A change to either that is meant to change the
+// sound changes the figure.
+TEST_F(Sound, TheSameScoresGiveTheSameBytes) {
+    write("a/a.manifest",
+          "sound buzz volume=0.55\n  square 220 . 165 - step=0.07\n"
+          "sound thud volume=0.7\n  kick 110>40 step=0.2\n  noise 300>120 step=0.15 volume=0.5\n"
+          "voice tune\n  bell E5 B5 G5 step=0.08\n  keys C4+G4+E5 step=0.3");
+    build();
+    uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
+    size_t size = 0;
+    for (const char* file :
+         {"music_android/uim/buzz.ogg", "music_android/uim/thud.ogg", "music_android/dia/tune.ogg"}) {
+        const std::string bytes = readFile(pack_ / file);
+        for (const char byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001b3u;
+        size += bytes.size();
+    }
+    EXPECT_EQ(fmt::format("{:016x}, {} bytes", hash, size), "bf6dd9601e991a47, 18171 bytes");
+}
+
 }  // namespace
 }  // namespace packer

@@ -73,6 +73,72 @@ TEST_F(RenderTest, DrawsTrimmedFlippedSlicedAndPartialPicturesInOneCall) {
     EXPECT_EQ(Renderer::instance().statistics().drawCalls, 1);
 }
 
+// What the pack does to a sheet's frames: it keeps their visible part and one clear pixel around it.
+TEST_F(RenderTest, ATrimmedFrameDrawsExactlyAsItsWholePicture) {
+    constexpr int kWidth = 24, kHeight = 18, kLeft = 5, kTop = 4, kShownWidth = 12, kShownHeight = 10;
+    Image whole{kWidth, kHeight, std::vector<Color>(kWidth * kHeight, Color{0, 0, 0, 0})};
+    for (int y = kTop; y < kTop + kShownHeight; ++y) {
+        for (int x = kLeft; x < kLeft + kShownWidth; ++x) {
+            whole.at(x, y) = Color{static_cast<uint8_t>(x * 19), static_cast<uint8_t>(y * 23), 140, 255};
+        }
+    }
+    whole.savePng(pathOf("whole.png"));
+    // The frame with its rim lies at 3,2 of the sheet, in clear padding.
+    Image sheet{20, 16, std::vector<Color>(20 * 16, Color{0, 0, 0, 0})};
+    for (int y = 0; y < kShownHeight + 2; ++y) {
+        for (int x = 0; x < kShownWidth + 2; ++x) sheet.at(3 + x, 2 + y) = whole.at(kLeft - 1 + x, kTop - 1 + y);
+    }
+    sheet.savePng(pathOf("sheet.png"));
+    Files::writeAtomically(pathOf("sheet.plist"),
+                           fmt::format("<plist><dict><key>image</key><string>sheet.png</string><key>frames</key><dict>"
+                                       "<key>trimmed</key><string>3 2 {} {} {} {} {} {}</string></dict></dict></plist>",
+                                       kShownWidth + 2, kShownHeight + 2, kLeft - 1,
+                                       kHeight - (kTop - 1) - (kShownHeight + 2), kWidth, kHeight));
+    ASSERT_TRUE(FrameCache::instance().addSheet("sheet.plist"));
+
+    // Each way of drawing shows the whole picture on the left and the trimmed frame 200 pixels to its right.
+    const auto both = [&](Vec2 at, const std::function<Sprite*(SpriteFrame*)>& make) {
+        scene->addChildAt(make(SpriteFrame::ofFile("whole.png")), at);
+        scene->addChildAt(make(SpriteFrame::named("trimmed")), at + Vec2{200, 0});
+    };
+    both({90, 60}, [](SpriteFrame* frame) {
+        Sprite* sprite = Sprite::create(frame);
+        sprite->setScale(3.7f);
+        sprite->setFlippedX(true);
+        return sprite;
+    });
+    both({95, 160}, [](SpriteFrame* frame) {
+        NineSlice* slice = NineSlice::create(frame);
+        slice->setSize({150, 70});
+        return slice;
+    });
+    both({90, 240}, [](SpriteFrame* frame) {
+        NineSlice* stretched = NineSlice::create(frame);
+        stretched->setInsets(Insets{});
+        stretched->setSize({130, 41.5f});
+        return stretched;
+    });
+    both({90, 330}, [](SpriteFrame* frame) {
+        ProgressSprite* bar = ProgressSprite::create(frame);
+        bar->setScale(4.3f);
+        bar->setPercent(60);
+        return bar;
+    });
+
+    Director::instance().frame(0);
+    const Image screen = Renderer::instance().readPixels();
+    int shown = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Color left = screen.at(x, y), right = screen.at(x + 200, y);
+            if (left != kBlack) ++shown;
+            const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) <= 1; };
+            ASSERT_TRUE(near(left.r, right.r) && near(left.g, right.g) && near(left.b, right.b)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(shown, 10000);
+}
+
 TEST_F(RenderTest, MasksAndClipsNest) {
     Node* box = scene->addChild(Node::create());
     box->setSize({kSide, 50});

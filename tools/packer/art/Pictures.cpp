@@ -1,6 +1,7 @@
 #include "packer/art/Pictures.h"
 
 #include "packer/core/Support.h"
+#include "packer/image/Dither.h"
 #include "packer/image/Sheet.h"
 
 namespace packer {
@@ -36,10 +37,11 @@ void planSheet(const std::string& stem, const std::vector<Picture>& pictures, co
     for (const Picture& picture : pictures) recipe += picture.name + picture.state + kit.recipe(picture.layers);
     const Place place = pictures.back().layers.place;
     plan.add({place, stem + ".plist", recipe, [=, &kit] {
-                  // Untrimmed: these frames get stretched, sliced and used as bars.
+                  // These frames get stretched, sliced and used as bars, so each keeps a clear rim.
                   std::vector<Frame> frames(pictures.size());
-                  parallelFor(frames.size(),
-                              [&](size_t i) { frames[i] = Frame(pictures[i].name, pictures[i].render(kit), false); });
+                  parallelFor(frames.size(), [&](size_t i) {
+                      frames[i] = Frame(pictures[i].name, pictures[i].render(kit), Trim::ClearRim);
+                  });
                   return packSheet(stem, frames, place);
               }});
 }
@@ -81,7 +83,9 @@ void planPictures(const Content& content, const Kit& kit, Plan& plan) {
         // Also under a name that ends in .jpg: the game tells the format by the bytes.
         const std::string path = (where / picture.name).lexically_normal().string();
         plan.add({place, path, picture.state + kit.recipe(picture.layers), [=, &kit] {
-                      return Outputs{{path, encodePng(picture.render(kit))}};
+                      Image image = picture.render(kit);
+                      ditherToSixteenBits(image);
+                      return Outputs{{path, encodePng(image)}};
                   }});
     }
     for (const auto& [stem, pictures] : sheets) planSheet(stem, pictures, kit, plan);

@@ -12,31 +12,68 @@ namespace {
 
 constexpr int kPadding = 2;
 
-/// Puts each rectangle as near the top as it fits, on the outline of those placed before.
-class Skyline {
-public:
-    explicit Skyline(int width) : width_(width), steps_{{0, 0}} {}
+int rightOf(const Area& area) {
+    return area.x + area.width;
+}
+int bottomOf(const Area& area) {
+    return area.y + area.height;
+}
+bool contains(const Area& outer, const Area& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && rightOf(outer) >= rightOf(inner) &&
+           bottomOf(outer) >= bottomOf(inner);
+}
 
-    Area place(int width, int height) {
-        Area best{0, std::numeric_limits<int>::max(), width, height};
-        for (auto step = steps_.begin(); step != steps_.end() && step->first + width <= width_; ++step) {
-            int y = 0;
-            for (auto under = step; under != steps_.end() && under->first < step->first + width; ++under) {
-                y = std::max(y, under->second);
-            }
-            if (y < best.y) best = {step->first, y, width, height};
+/// The free space of a sheet as the largest rectangles that fit in it, overlapping. Each rectangle goes where its
+/// bottom edge is highest, then leftmost. Unlike an outline of what is placed, this also fills the holes left under
+/// a tall frame beside short ones.
+class FreeSpace {
+public:
+    FreeSpace(int width, int height) : free_{{0, 0, width, height}} {}
+
+    /// Nothing when no free rectangle is large enough.
+    std::optional<Area> place(int width, int height) {
+        std::optional<Area> best;
+        for (const Area& space : free_) {
+            if (space.width < width || space.height < height) continue;
+            if (!best || std::pair(space.y, space.x) < std::pair(best->y, best->x))
+                best = {space.x, space.y, width, height};
         }
-        const int right = best.x + width;
-        const int beyond = std::prev(steps_.upper_bound(right))->second;
-        steps_.erase(steps_.lower_bound(best.x), steps_.upper_bound(right));
-        steps_[best.x] = best.y + height;
-        steps_[right] = beyond;
+        if (best) take(*best);
         return best;
     }
 
 private:
-    int width_;
-    std::map<int, int> steps_;  ///< From each x on, the first free y.
+    /// Cuts every free rectangle that overlaps `used` into the parts beside it.
+    void take(const Area& used) {
+        std::vector<Area> kept;
+        std::vector<Area> pieces;
+        for (const Area& space : free_) {
+            const bool overlaps = used.x < rightOf(space) && rightOf(used) > space.x && used.y < bottomOf(space) &&
+                                  bottomOf(used) > space.y;
+            if (!overlaps) {
+                kept.push_back(space);
+                continue;
+            }
+            if (used.x > space.x) pieces.push_back({space.x, space.y, used.x - space.x, space.height});
+            if (rightOf(used) < rightOf(space))
+                pieces.push_back({rightOf(used), space.y, rightOf(space) - rightOf(used), space.height});
+            if (used.y > space.y) pieces.push_back({space.x, space.y, space.width, used.y - space.y});
+            if (bottomOf(used) < bottomOf(space))
+                pieces.push_back({space.x, bottomOf(used), space.width, bottomOf(space) - bottomOf(used)});
+        }
+        // No kept rectangle lies inside another, nor inside a piece of one; a piece may lie inside either.
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const auto holds = [&](size_t j) {
+                return j != i && contains(pieces[j], pieces[i]) && (j < i || !contains(pieces[i], pieces[j]));
+            };
+            bool inside = std::ranges::any_of(kept, [&](const Area& space) { return contains(space, pieces[i]); });
+            for (size_t j = 0; j < pieces.size() && !inside; ++j) inside = holds(j);
+            if (!inside) kept.push_back(pieces[i]);
+        }
+        free_ = std::move(kept);
+    }
+
+    std::vector<Area> free_;
 };
 
 /// Repeats the image's rim in the padding, so that a stretched frame does not fade at its edges.
@@ -58,24 +95,28 @@ struct Layout {
     long long area() const { return static_cast<long long>(width) * height; }
 };
 
-/// Places the frames in that order on a skyline that many pixels wide.
-Layout layOut(std::span<const Frame> frames, std::span<const size_t> order, int skylineWidth) {
-    Skyline skyline(skylineWidth);
+/// Places the frames in that order on a sheet that many pixels wide.
+Layout layOut(std::span<const Frame> frames, std::span<const size_t> order, int sheetWidth) {
+    int tallest = 0;  // As tall as all frames on top of each other, so that every frame finds a place.
+    for (const size_t i : order) tallest += frames[i].image.height + kPadding;
+    FreeSpace space(sheetWidth, tallest);
     Layout layout{std::vector<Area>(frames.size())};
     for (const size_t i : order) {
-        const Area cell = skyline.place(frames[i].image.width + kPadding, frames[i].image.height + kPadding);
+        const Area cell = *space.place(frames[i].image.width + kPadding, frames[i].image.height + kPadding);
         layout.cells[i] = cell;
-        layout.width = std::max(layout.width, cell.x + cell.width);
-        layout.height = std::max(layout.height, cell.y + cell.height);
+        layout.width = std::max(layout.width, rightOf(cell));
+        layout.height = std::max(layout.height, bottomOf(cell));
     }
     return layout;
 }
 
-/// Of the skyline widths around the square that the frames would fill, the one that leaves the smallest sheet: a
-/// single width often leaves a ragged last row as tall as a frame.
+/// Of the widths around the square that the frames would fill, and of two orders, the layout that leaves the
+/// smallest sheet: a single width often leaves a ragged last row as tall as a frame.
 Layout tightest(std::span<const Frame> frames, std::span<const size_t> distinct, int largestSide) {
     std::vector<size_t> tallestFirst(distinct.begin(), distinct.end());
     std::ranges::stable_sort(tallestFirst, std::greater{}, [&](size_t i) { return frames[i].image.height; });
+    std::vector<size_t> largestFirst(distinct.begin(), distinct.end());
+    std::ranges::stable_sort(largestFirst, std::greater{}, [&](size_t i) { return frames[i].image.pixels.size(); });
     double area = 0;
     int widest = 1;
     for (const size_t i : distinct) {
@@ -87,22 +128,37 @@ Layout tightest(std::span<const Frame> frames, std::span<const size_t> distinct,
     constexpr double kWidest = 1.6;
     const auto fits = [&](const Layout& layout) { return std::max(layout.width, layout.height) <= largestSide; };
     std::optional<Layout> best;
-    for (int attempt = 0; attempt <= kTries; ++attempt) {
-        const double share = kNarrowest + (kWidest - kNarrowest) * attempt / kTries;
-        const int width = std::clamp(static_cast<int>(std::sqrt(area) * share), widest, std::max(widest, largestSide));
-        Layout layout = layOut(frames, tallestFirst, width);
-        const bool better =
-            !best || (fits(layout) && !fits(*best)) || (fits(layout) == fits(*best) && layout.area() < best->area());
-        if (better) best = std::move(layout);
+    for (const auto& order : {tallestFirst, largestFirst}) {
+        for (int attempt = 0; attempt <= kTries; ++attempt) {
+            const double share = kNarrowest + (kWidest - kNarrowest) * attempt / kTries;
+            const int width =
+                std::clamp(static_cast<int>(std::sqrt(area) * share), widest, std::max(widest, largestSide));
+            Layout layout = layOut(frames, order, width);
+            const bool better = !best || (fits(layout) && !fits(*best)) ||
+                                (fits(layout) == fits(*best) && layout.area() < best->area());
+            if (better) best = std::move(layout);
+        }
     }
     return std::move(*best);
 }
 
+Area keptArea(const Image& picture, Trim trim) {
+    if (trim == Trim::None) return {0, 0, picture.width, picture.height};
+    Area area = picture.visibleArea();
+    if (trim == Trim::ClearRim) {
+        const int left = std::max(area.x - 1, 0), top = std::max(area.y - 1, 0);
+        const int right = std::min(area.x + area.width + 1, picture.width);
+        const int bottom = std::min(area.y + area.height + 1, picture.height);
+        area = {left, top, right - left, bottom - top};
+    }
+    return area;
+}
+
 }  // namespace
 
-Frame::Frame(std::string name, const Image& picture, bool trim)
+Frame::Frame(std::string name, const Image& picture, Trim trim)
     : name(std::move(name)),
-      area(trim ? picture.visibleArea() : Area{0, 0, picture.width, picture.height}),
+      area(keptArea(picture, trim)),
       image(picture.cropped(area)),
       sourceWidth(picture.width),
       sourceHeight(picture.height) {}

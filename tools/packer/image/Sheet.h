@@ -10,9 +10,15 @@
 
 namespace packer {
 
+/// How much of a picture's clear margin its frame keeps.
+enum class Trim {
+    None,      ///< all of it: the picture is cropped already
+    Tight,     ///< none: the frame is drawn only where it shows something
+    ClearRim,  ///< one clear pixel on each side, so that the frame looks the same stretched, sliced or filtered
+};
+
 struct Frame {
-    /// Keeps only the visible part of `picture`, unless `trim` is false.
-    Frame(std::string name, const Image& picture, bool trim = true);
+    Frame(std::string name, const Image& picture, Trim trim = Trim::Tight);
     Frame() = default;
 
     std::string name;

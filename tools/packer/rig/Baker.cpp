@@ -95,7 +95,7 @@ private:
                                        width, height, source_.place);
         const Area area = canvas.visibleArea();
         // The game measures a figure by its sprite, so the frame must be as small as what it shows.
-        picture.frame = Frame(fmt::format("{}_f{}.png", source_.name, number), canvas.cropped(area), false);
+        picture.frame = Frame(fmt::format("{}_f{}.png", source_.name, number), canvas.cropped(area), Trim::None);
         picture.centre = {(area.x + area.width / 2.0 - originX) * picture.zoom,
                           (originY - area.y - area.height / 2.0) * picture.zoom};
     }

@@ -6,10 +6,18 @@
 #include <numbers>
 #include <random>
 
+#include "packer/sound/vorbis/PortableMath.h"
+
 namespace packer {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
+
+// The sounds are made with the maths that the encoder uses, which gives the same bits on every processor: the same
+// score then gives the same samples, and the same file, wherever the pack is made.
+double tangent(double x) {
+    return portable_sin(x) / portable_cos(x);
+}
 
 enum class Wave { Sine, Triangle, Square, Saw, Chorus, Bell, Keys, Noise };
 
@@ -56,7 +64,7 @@ public:
     };
 
     void tune(double frequency, double damping) {
-        warp_ = std::tan(std::numbers::pi * std::min(frequency / kSampleRate, 0.45));
+        warp_ = tangent(std::numbers::pi * std::min(frequency / kSampleRate, 0.45));
         damping_ = damping;
     }
 
@@ -82,13 +90,13 @@ double saw(double turns, double step) {
 double oscillate(Wave wave, double turns, double step, double time, std::minstd_rand& random) {
     const double angle = turns * kTurn;
     switch (wave) {
-        case Wave::Sine: return std::sin(angle);
+        case Wave::Sine: return portable_sin(angle);
         case Wave::Triangle: return 4 * std::abs(turns - std::round(turns)) - 1;
         case Wave::Square: return saw(turns, step) - saw(turns + 0.5, step);
         case Wave::Saw: return saw(turns, step);
         case Wave::Chorus: return 0.6 * (saw(turns * 0.997, step) + saw(turns * 1.003 + 0.3, step));
-        case Wave::Bell: return std::sin(angle + 1.1 * std::exp(-time * 9) * std::sin(angle * 3.5));
-        case Wave::Keys: return std::sin(angle + 1.3 * std::exp(-time * 3) * std::sin(angle));
+        case Wave::Bell: return portable_sin(angle + 1.1 * portable_exp(-time * 9) * portable_sin(angle * 3.5));
+        case Wave::Keys: return portable_sin(angle + 1.3 * portable_exp(-time * 3) * portable_sin(angle));
         case Wave::Noise: break;
     }
     return 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1;
@@ -97,7 +105,7 @@ double oscillate(Wave wave, double turns, double step, double time, std::minstd_
 double loudness(const Instrument& instrument, const Note& note, double time) {
     const double attack = note.attack > 0 ? note.attack : instrument.attack;
     const double decay = instrument.decay == 0 ? note.seconds / 3 : instrument.decay;
-    const double fall = decay > 0 ? std::exp(-std::max(0.0, time - attack) / decay) : 1;
+    const double fall = decay > 0 ? portable_exp(-std::max(0.0, time - attack) / decay) : 1;
     const double ringing = std::clamp(1 - (time - note.seconds) / instrument.release, 0.0, 1.0);
     return instrument.gain * std::min(1.0, time / attack) * fall * ringing * ringing;
 }
@@ -119,8 +127,8 @@ Samples play(const Instrument& instrument, const Note& note) {
         const double time = static_cast<double>(i) / kSampleRate;
         if (i % kControlStep == 0) {
             const double glide = std::min(1.0, time / (ownPitch ? kDrumGlide : note.seconds));
-            const double pitch =
-                from * std::pow(to / from, glide) * (1 + instrument.vibrato * std::sin(time * kVibratoRate * kTurn));
+            const double pitch = from * portable_pow(to / from, glide) *
+                                 (1 + instrument.vibrato * portable_sin(time * kVibratoRate * kTurn));
             step = pitch / kSampleRate;
             if (instrument.formants[0] > 0) {
                 filter.tune(instrument.formants[0], 0.2);

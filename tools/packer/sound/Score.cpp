@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "packer/core/Support.h"
+#include "packer/sound/vorbis/PortableMath.h"
 
 namespace packer {
 namespace {
@@ -32,7 +33,7 @@ double readPitch(std::string_view text, const Place& place) {
     }
     const int alteration = !altered ? 0 : text[1] == '#' ? 1 : -1;
     const int fromA4 = static_cast<int>(kOctave.find(text[0])) - 9 + alteration + 12 * (text.back() - '4');
-    return 440 * std::exp2(fromA4 / 12.0);
+    return 440 * portable_pow(2, fromA4 / 12.0);
 }
 
 class Track {
@@ -111,7 +112,7 @@ Samples playScore(const Entry& score, bool loops) {
     if (score.body.empty()) throw Mistake(score.place, "expected a preset, or tracks on indented lines");
     const double beat = 60 / positive(score, "tempo", 60);
     std::vector<Track> tracks;
-    for (const Line& line : score.body) tracks.emplace_back(line, beat, std::exp2(score.number("pitch", 0) / 12));
+    for (const Line& line : score.body) tracks.emplace_back(line, beat, portable_pow(2, score.number("pitch", 0) / 12));
     const double seconds = std::ranges::max_element(tracks, {}, &Track::seconds)->seconds();
 
     Samples mix;
