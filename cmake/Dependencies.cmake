@@ -1,6 +1,6 @@
 # The libraries named in packages.txt, each as PkgConfig::<NAME>. A client-only build, as for a phone, looks for those
 # of the client and of its unit tests alone (of the client alone without the tests): the packer's, the benchmarks' and
-# the desktop programs' are not needed.
+# the desktop programs' are not needed, unless it builds the packer as well.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -10,14 +10,22 @@ set(client_libraries
 # The client's tests play against the development server and record sound, and the desktop shell keeps keys.
 set(test_libraries HTTPLIB=cpp-httplib SQLITE=sqlite3 SODIUM=libsodium SNDFILE=sndfile
                    GTEST=gtest GTEST_MAIN=gtest_main GMOCK=gmock)
-set(tool_libraries RSVG=librsvg-2.0 CAIRO=cairo OGG=ogg BENCHMARK=benchmark CLI11=CLI11)
+# The packer writes Ogg streams; every program but the library reads its command line with CLI11.
+set(packer_libraries OGG=ogg CLI11=CLI11)
+set(tool_libraries BENCHMARK=benchmark)
 
 set(libraries ${client_libraries})
 if(NOT KELVORAXE_CLIENT_ONLY)
-  list(APPEND libraries ${test_libraries} ${tool_libraries})
-elseif(KELVORAXE_CLIENT_TESTS)
-  list(APPEND libraries ${test_libraries})
+  list(APPEND libraries ${test_libraries} ${packer_libraries} ${tool_libraries})
+else()
+  if(KELVORAXE_CLIENT_TESTS)
+    list(APPEND libraries ${test_libraries})
+  endif()
+  if(KELVORAXE_CLIENT_PACKER)
+    list(APPEND libraries ${packer_libraries})
+  endif()
 endif()
+list(REMOVE_DUPLICATES libraries)
 
 foreach(entry ${libraries})
   string(REPLACE "=" ";" pair ${entry})

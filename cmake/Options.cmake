@@ -17,6 +17,8 @@ set(KELVORAXE_HOT_FLAGS "" CACHE STRING "Extra flags for the targets that are to
 option(KELVORAXE_CLIENT_ONLY "Build only the client library and its unit tests" OFF)
 # Without them, a client-only build needs the client's own libraries alone.
 option(KELVORAXE_CLIENT_TESTS "Build the client's unit tests in a client-only build" ON)
+# The packer of such a build packs nothing for it; it is built to show that it makes the same pack as this machine's.
+option(KELVORAXE_CLIENT_PACKER "Build the packer in a client-only build" OFF)
 
 configure_file(cmake/BuildPaths.h.in generated/BuildPaths.h @ONLY)
 include_directories(${PROJECT_BINARY_DIR}/generated)

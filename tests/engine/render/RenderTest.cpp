@@ -35,6 +35,8 @@ protected:
     }
     // Each test's pictures go with it, so that the next one starts with empty caches.
     ~RenderTest() override {
+        // The fixture holds its scene until after this body: its sprites would keep their pictures through the purge.
+        scene->removeAllChildren();
         support::emptyStage();
         FrameCache::instance().removeSheet("sheet.plist");
         Director::instance().purgeCaches();

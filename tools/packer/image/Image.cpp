@@ -1,26 +1,12 @@
 #include "packer/image/Image.h"
 
-#include <librsvg/rsvg.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <memory>
+#include <span>
 
 namespace packer {
 namespace {
-
-constexpr int kLargestSide = 4096;
-
-/// Cairo keeps premultiplied ARGB in one machine word.
-Pixel toStraight(uint32_t argb) {
-    const uint32_t alpha = argb >> 24;
-    if (alpha == 0) return {};
-    const auto channel = [&](int shift) {
-        const uint32_t value = argb >> shift & 0xff;
-        return static_cast<uint8_t>(alpha == 255 ? value : std::min(255u, (value * 255 + alpha / 2) / alpha));
-    };
-    return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
-}
 
 std::string bigEndian(uint32_t value) {
     return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
@@ -79,30 +65,6 @@ Image Image::cropped(const Area& area) const {
 
 void Image::paste(const Image& source, int x, int y) {
     for (int row = 0; row < source.height; ++row) std::copy_n(&source.at(0, row), source.width, &at(x, y + row));
-}
-
-Image renderSvg(std::string_view svg, int width, int height, const Place& place) {
-    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
-        throw Mistake(place, "a picture cannot be {}x{}: each side is 1 to {}", width, height, kLargestSide);
-    }
-    GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (!handle || !rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error)) {
-        const std::string reason = error ? error->message : "it cannot be drawn";
-        g_clear_error(&error);
-        throw Mistake(place, "bad SVG: {}", reason);
-    }
-
-    cairo_surface_flush(surface.get());
-    const auto* words = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get()));
-    Image image(width, height);
-    std::transform(words, words + image.pixels.size(), image.pixels.begin(), toStraight);
-    return image;
 }
 
 std::string encodePng(const Image& image) {

@@ -42,7 +42,8 @@ struct Image {
     std::vector<Pixel> pixels;
 };
 
-/// Draws a whole SVG document into an image of the given size. Safe on any thread.
+/// Draws a whole SVG document, fitted to an image of the given size. It draws the SVG that the packer writes and
+/// refuses the rest by name; the same document gives the same pixels on every processor. Safe on any thread.
 Image renderSvg(std::string_view svg, int width, int height, const Place& place);
 
 std::string encodePng(const Image& image);
