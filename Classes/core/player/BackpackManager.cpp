@@ -116,7 +116,10 @@ EquipList BackpackManager::getBadEquip(int except) const {
         if (grade.isFeed) return piece.instanceId != except;
         return isSpare(piece, except) && grade.color <= kHighestExpendableColor;
     };
-    return selectRecords(equips_, accepts, getUnequipedEquip_cmp);
+    // Spent as listed: not the richest feed first, which would feed a common piece a rare one.
+    return selectRecords(equips_, accepts, [](const EquipStruct* a, const EquipStruct* b) {
+        return cheapestFirst(gradeOf(a), gradeOf(b));
+    });
 }
 
 EquipList BackpackManager::getSameNameEquip(const EquipStruct* piece) const {

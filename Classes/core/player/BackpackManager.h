@@ -37,7 +37,8 @@ public:
     EquipList getAllEquip() const;
     /// With `feedOrder`, feed pieces and then the worst first; otherwise the best first and feed pieces last.
     EquipList getUnequipedEquip(bool feedOrder, int except = kNone) const;
-    /// What a level-up may take without asking: feed pieces, and unworn ones of a low colour. In feed order.
+    /// What a level-up may take without asking: feed pieces, and unworn ones of a low colour. In the order of spending,
+    /// the cheapest first.
     EquipList getBadEquip(int except = kNone) const;
     /// The unworn pieces that can strengthen this one.
     EquipList getSameNameEquip(const EquipStruct* piece) const;

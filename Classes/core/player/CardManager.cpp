@@ -106,7 +106,10 @@ CardList CardManager::getBadNowearCard(int group, int except) const {
         if (desc.type == CardType::Feed) return true;
         return isOfGroup(desc.type, group) && desc.color <= kHighestExpendableColor && isSpare(card, except);
     };
-    return selectRecords(cards_, described(accepts), getBadNowearCard_cmp);
+    // Spent as listed: not the richest tome first, which would feed a common card a rare one.
+    return selectRecords(cards_, described(accepts), [](const CardStruct* a, const CardStruct* b) {
+        return cheapestFirst(gradeOf(a), gradeOf(b));
+    });
 }
 
 CardList CardManager::getCardNoWearProgressCard(int group, int except) const {

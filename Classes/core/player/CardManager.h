@@ -34,7 +34,8 @@ public:
     CardList getSameNameCard(const CardStruct* card) const;
     /// The cards of a type that the role's profession can use, worn or not, best first.
     CardList getProgressCard(int type, int except = kNone) const;
-    /// What a level-up may take without asking: every feed card, and the group's unworn cards of a low colour.
+    /// What a level-up may take without asking: every feed card, and the group's unworn cards of a low colour. In the
+    /// order of spending, the cheapest first.
     CardList getBadNowearCard(int group, int except = kNone) const;
     /// What a level-up may take at all: unworn feed cards and cards of the group. Feed first, then the worst.
     CardList getCardNoWearProgressCard(int group, int except = kNone) const;

@@ -35,11 +35,17 @@ inline bool strongestFirst(const Grade& a, const Grade& b) {
     return std::tuple(b.rarity(), b.strengthLevel, a.id) < std::tuple(a.rarity(), a.strengthLevel, b.id);
 }
 
-/// The order in which a level-up uses things up: the richest feed, then whatever is missed least.
+/// The order of the lists that fodder is chosen from: the richest feed, then whatever is missed least.
 inline bool feedFirst(const Grade& a, const Grade& b) {
     if (a.isFeed != b.isFeed) return a.isFeed;
     if (a.color != b.color) return a.isFeed ? a.color > b.color : a.color < b.color;
     return std::tie(a.quality, b.quality2, a.exp, a.id) < std::tie(b.quality, a.quality2, b.exp, b.id);
+}
+
+/// The order in which automatic feeding spends: feed before all else, and of either the least precious first.
+inline bool cheapestFirst(const Grade& a, const Grade& b) {
+    return std::tuple(!a.isFeed, a.color, a.quality, b.quality2, a.exp, a.id) <
+           std::tuple(!b.isFeed, b.color, b.quality, a.quality2, b.exp, b.id);
 }
 
 /// The records of a map that pass `accepts(record)`, in the map's order.

@@ -24,15 +24,15 @@ bool CityRoleEntity::initCityRole(const CityPacket& who, BaseCtrl* controller, b
 void CityRoleEntity::initRender() {
     setRender(CityRoleRender::create());
     figure().getBodySprite()->setName(isLocal ? "hero" : "player:" + name);
-    figure().onTapped = [this] { onTapped(); };
+    figure().onTapped = [this](Vec2 finger) { onTapped(finger); };
 }
 
 CityRoleRender& CityRoleEntity::figure() const {
     return static_cast<CityRoleRender&>(*render);
 }
 
-void CityRoleEntity::onTapped() const {
-    if (!isLocal) CityScreens::openPlayerMenu(*this);
+void CityRoleEntity::onTapped(Vec2 finger) const {
+    if (!isLocal) CityScreens::openPlayerMenu(*this, finger);
     logLine("CityRoleRender %d", cityRoleId);
 }
 

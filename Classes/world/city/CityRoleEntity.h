@@ -50,7 +50,7 @@ protected:
 private:
     CityRoleRender& figure() const;
     void send(const std::vector<NetworkCityCommand>& batch) const;
-    void onTapped() const;
+    void onTapped(Vec2 finger) const;
 
     int title_ = 0;
     int petId_ = 0;

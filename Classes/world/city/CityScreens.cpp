@@ -85,7 +85,7 @@ void openHandIn(int npcId, int taskId) {
                           ConversionLayer::EndAction::HandInOnArrival);
 }
 
-void openPlayerMenu(const CityRoleEntity& player) {
+void openPlayerMenu(const CityRoleEntity& player, Vec2 finger) {
     using Page = FriendListButton::Page;
     constexpr int kCardTag = 118;
     constexpr int kCardZ = 10000;
@@ -102,7 +102,7 @@ void openPlayerMenu(const CityRoleEntity& player) {
     card->setPage(UIFriend::isInFriend(player.cityRoleId) ? Page::Friend : unlessFriend);
     card->addListener();
     card->useOwnListener();
-    card->placeAt({player.x - currentCity()->cameraLeft(), player.y});
+    card->placeBeside(finger, player.y);
 }
 
 void openArena() {

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/base/Geometry.h"
+
 namespace kx {
 
 class CityRoleEntity;
@@ -24,7 +26,8 @@ void openWorldMap(int cityId);
 /// These two stay shut while the guide is talking.
 void openTaskList(int npcId);
 void openHandIn(int npcId, int taskId);
-void openPlayerMenu(const CityRoleEntity& player);
+/// Beside the finger that touched the player, where a second tap cannot press its buttons.
+void openPlayerMenu(const CityRoleEntity& player, Vec2 finger);
 
 void openArena();
 void openBackpack();

@@ -89,7 +89,7 @@ bool CityRoleRender::init() {
 
 bool CityRoleRender::onTouchBegan(const Touch& touch) {
     if (!isOnBody(touch)) return false;
-    if (onTapped) onTapped();
+    if (onTapped) onTapped(touch.location);
     return true;
 }
 

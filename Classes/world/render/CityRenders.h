@@ -43,8 +43,9 @@ public:
     bool init() override;
     bool onTouchBegan(const Touch& touch) override;
 
-    /// A touch has begun on its body. That touch goes no further, whether or not this is set.
-    std::function<void()> onTapped;
+    /// A touch has begun on its body, at that point of the screen. That touch goes no further, whether or not this is
+    /// set.
+    std::function<void(Vec2)> onTapped;
 };
 
 }  // namespace kx

@@ -42,6 +42,17 @@ const Step kTap("tap", "TARGET [finger N]", [](Words& words) {
     const int finger = takeFinger(words);
     tap(Target(words.raw()), finger);
 });
+/// The second tap lands where the first did, on whatever the first has opened there.
+const Step kDoubleTap("double tap", "TARGET [finger N]", [](Words& words) {
+    constexpr double kBetweenTaps = 0.15;
+    const int finger = takeFinger(words);
+    press(Target(words.raw()), finger);
+    const Vec2 point = placeOf(finger);
+    runFrame();
+    lift(finger);
+    runFor(kBetweenTaps);
+    tap(Target(fmt::format("{},{}", point.x, point.y)), finger);
+});
 const Step kHold("hold", "TARGET [for SECONDS] [finger N]", [](Words& words) {
     const int finger = takeFinger(words);
     const auto seconds = words.takeOption("for");

@@ -49,14 +49,23 @@ Fodder autoFodder(GrowableKind kind, int number, const GrowthFacts& facts, Detai
     }
     fodder.resize(std::min<size_t>(fodder.size(), fodderRoom(facts, mode)));
     if (!levelling) return fodder;
-    // What would feed it past its limit would be eaten for nothing.
+    // What would feed it past its limit would be eaten for nothing. The cheapest come first: they are taken until the
+    // limit is reached, and then any that it does not need go back, the dearer first.
+    const auto reachLimit = [&](const Fodder& some) {
+        const auto fed = ownedFacts(kind, number, gainFrom(kind, some, mode));
+        return fed && fed->isAtLevelLimit();
+    };
     for (size_t taken = 1; taken < fodder.size(); ++taken) {
-        const Fodder first(fodder.begin(), fodder.begin() + static_cast<std::ptrdiff_t>(taken));
-        const auto fed = ownedFacts(kind, number, gainFrom(kind, first, mode));
-        if (fed && fed->isAtLevelLimit()) {
+        if (reachLimit(Fodder(fodder.begin(), fodder.begin() + static_cast<std::ptrdiff_t>(taken)))) {
             fodder.resize(taken);
             break;
         }
+    }
+    if (fodder.empty() || !reachLimit(fodder)) return fodder;
+    for (size_t kept = fodder.size() - 1; kept-- > 0;) {
+        Fodder without = fodder;
+        without.erase(without.begin() + static_cast<std::ptrdiff_t>(kept));
+        if (reachLimit(without)) fodder = std::move(without);
     }
     return fodder;
 }

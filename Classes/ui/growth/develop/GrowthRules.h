@@ -15,7 +15,7 @@ constexpr int kFodderPlaces = 5;
 bool isAtLimit(const GrowthFacts& facts, DetailMode mode);
 /// How many may be fed at once.
 int fodderRoom(const GrowthFacts& facts, DetailMode mode);
-/// The first spares that fit, and for a level-up no more than it takes to reach the limit.
+/// The first spares that fit, and for a level-up only those that it takes to reach the limit.
 Fodder autoFodder(GrowableKind kind, int number, const GrowthFacts& facts, DetailMode mode);
 Gain gainFrom(GrowableKind kind, const Fodder& fodder, DetailMode mode);
 /// In gold.

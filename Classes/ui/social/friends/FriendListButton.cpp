@@ -21,6 +21,8 @@ using Page = FriendListButton::Page;
 constexpr int kCardPriority = -210;
 constexpr float kPlateWidth = 150;
 constexpr float kPlateLeft = -50;
+/// Half a fingertip and what a second tap strays by, in design points.
+constexpr float kFingerBreadth = 60;
 constexpr int kRequestSentPrompt = 72;
 constexpr int kBlacklistedPrompt = 73;
 
@@ -117,6 +119,14 @@ void FriendListButton::placeAt(Vec2 point) {
     const Size screen = Director::instance().visibleSize();
     if (point.x > screen.width - kPlateWidth) point.x -= kPlateWidth;
     setPosition({std::max(point.x, -kPlateLeft), std::clamp(point.y, 0.f, screen.height - plate_->height())});
+}
+
+void FriendListButton::placeBeside(Vec2 finger, float foot) {
+    const Size screen = Director::instance().visibleSize();
+    float left = finger.x + kFingerBreadth;
+    if (left + kPlateWidth > screen.width) left = finger.x - kFingerBreadth - kPlateWidth;
+    setPosition({std::clamp(left, 0.f, screen.width - kPlateWidth) - kPlateLeft,
+                 std::clamp(foot, 0.f, screen.height - plate_->height())});
 }
 
 void FriendListButton::addListener() {

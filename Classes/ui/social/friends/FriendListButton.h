@@ -25,6 +25,9 @@ public:
     void setPage(Page page);
     /// As near to that point as leaves the whole card on screen. Call it after `setPage`.
     void placeAt(Vec2 point);
+    /// A finger's breadth to the right of the finger, or to its left where the screen ends, with the foot at that
+    /// height: a second tap where the first one fell presses none of its buttons. Call it after `setPage`.
+    void placeBeside(Vec2 finger, float foot);
 
     /// In the city the card acts by itself: `addListener`, then `useOwnListener`, which names the buttons for that.
     void addListener();

@@ -56,8 +56,8 @@ TEST_F(CardManagerTest, ListsFilterAndOrderTheirCards) {
     EXPECT_THAT(numbers(cards.getAllCard()), ElementsAre(7, 6, 3, 4, 2, 1, 5));
     EXPECT_THAT(numbers(cards.getProgressCard(CardType::Fight, 2)), ElementsAre(1));
     EXPECT_THAT(numbers(cards.getSameNameCard(cards.getCard(1))), ElementsAre(3, 2));
-    EXPECT_THAT(numbers(cards.getBadNowearCard(CardType::Fight, 6)), ElementsAre(7, 6, 2, 4));
-    EXPECT_THAT(numbers(cards.getBadNowearCard(CardType::Assist)), ElementsAre(7, 6, 5));
+    EXPECT_THAT(numbers(cards.getBadNowearCard(CardType::Fight, 6)), ElementsAre(6, 7, 2, 4));
+    EXPECT_THAT(numbers(cards.getBadNowearCard(CardType::Assist)), ElementsAre(6, 7, 5));
     EXPECT_THAT(numbers(cards.getCardNoWearProgressCard(CardType::Rage, 4)), ElementsAre(6, 2, 3));
 
     sync(R"({"removeSkills": [4], "skillsChange": [2, {"id": "Cslash1"}]})");

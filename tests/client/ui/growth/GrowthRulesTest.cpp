@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "tests/client/core/PlayerFixture.h"
+
 namespace kx {
 namespace {
 
@@ -55,6 +57,35 @@ TEST(GrowthRules, StrengtheningTakesNoMoreCopiesThanItHasStepsLeft) {
         facts.strength = strength;
         EXPECT_EQ(fodderRoom(facts, DetailMode::Strengthen), room);
         EXPECT_EQ(isAtLimit(facts, DetailMode::Strengthen), room == 0);
+    }
+}
+
+class AutoFodder : public PlayerFixture {};
+
+// Number 1 is fed; it reaches its limit with 100 experience.
+TEST_F(AutoFodder, SpendsTheCheapestAndOnlyWhatTheLimitNeeds) {
+    using enum GrowableKind;
+    const struct {
+        GrowableKind kind;
+        const char* owned;
+        Fodder chosen;
+    } cases[] = {
+        {Card,
+         R"("2": {"id": "Cfeed5", "e": 500}, "3": {"id": "Cfeed3", "e": 60}, "4": {"id": "Cfeed3", "e": 80})",
+         {3, 4}},
+        {Card, R"("2": {"id": "Cfeed3", "e": 30}, "3": {"id": "Cfeed3", "e": 150})", {3}},
+        {Card,
+         R"("2": {"id": "Cslash1", "e": 10}, "3": {"id": "Cfeed5", "e": 20}, "4": {"id": "Cfeed3", "e": 20})",
+         {4, 3, 2}},
+        {Equip, R"("2": {"id": "Efeed5", "e": 100}, "3": {"id": "Efeed2", "e": 100})", {3}},
+    };
+    for (const auto& [kind, owned, chosen] : cases) {
+        SCOPED_TRACE(owned);
+        const char* fed = kind == Card ? R"("1": {"id": "Cslash1"})" : R"("1": {"id": "Esword1"})";
+        logIn(fmt::format(R"({{"su": [], "ea": [], "{}": {{{}, {}}}}})", kind == Card ? "ss" : "eqs", fed, owned));
+        const auto facts = ownedFacts(kind, 1);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(autoFodder(kind, 1, *facts, DetailMode::LevelUp), chosen);
     }
 }
 
