@@ -83,6 +83,7 @@ void KAAction::SendRegistUser(Text un, Text psw) {
 void KAAction::SendLogin(Text un, Text psw, Text plat, const Json::Value& loginObj) {
     Json::Value body = objectOf({{"un", un}, {"psw", psw}, {"plat", plat}});
     if (!loginObj.isNull()) body["loginObj"] = loginObj;
+    PlayerManager::sharedManager().loginSent(!loginObj.isNull());
     act("LoginUser", body, "LoginUser", true, ServerGroup::Public);
 }
 void KAAction::SendApplyServerListData(Text plat) {

@@ -112,6 +112,7 @@ void PlayerManager::postHandler(const ResponseData& reply) {
     if (reply.name == "LoginUser" || reply.name == "RegisternUser") {
         playerProfile = PlayerProfile::create();
         playerProfile->pid = getStringValue(reply.data, "pid");
+        playerProfile->hasPassword = reply.name == "RegisternUser" || !loginByPlatform_;
     } else if (reply.name == "LoginChoose" || reply.name == "RegistPlayer") {
         readRole(member(reply.data, "player"));
     }

@@ -24,6 +24,8 @@ struct PlayerProfile : Object {
     std::string pid;
     /// The chosen server; the login screen stores it.
     std::string serverId;
+    /// False for an account that the platform signs in: the server keeps no password for it.
+    bool hasPassword = false;
 };
 
 class PlayerManager : public DescBaselib {
@@ -33,6 +35,8 @@ public:
     /// Starts observing the account and role replies. Call it before any screen observes them.
     void initialize() override;
     void postHandler(const ResponseData& reply);
+    /// Called as a login goes out, to know what the account reply is for.
+    void loginSent(bool byPlatform) { loginByPlatform_ = byPlatform; }
 
     /// Empty before the account reply.
     std::string pid() const { return playerProfile ? playerProfile->pid : std::string(); }
@@ -60,6 +64,7 @@ private:
     static void proccessMail(const Json::Value& player, RoleProfile& role);
 
     Observers observers_;
+    bool loginByPlatform_ = false;
 };
 
 }  // namespace kx

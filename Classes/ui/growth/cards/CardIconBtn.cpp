@@ -93,9 +93,10 @@ void CardIconBtn::setLabelInfo(State state, int slot, const std::optional<OwnedG
         const SlotCondition condition = slotCondition(slot);
         ui::Label* amount = addLabel("name", condition.amount, ui::palette::kGold);
         ui::Label* words = addLabel("level", condition.words, ui::palette::kDim);
-        words->setMaxWidth(kWordsWidth - kWordGap - amount->width());
-        amount->setPosition({-(words->width() + kWordGap) / 2, y});
-        words->setPosition({(amount->width() + kWordGap) / 2, y});
+        const float gap = condition.runsOn ? 0 : kWordGap;
+        words->setMaxWidth(kWordsWidth - gap - amount->width());
+        amount->setPosition({-(words->width() + gap) / 2, y});
+        words->setPosition({(amount->width() + gap) / 2, y});
     } else if (card) {
         addLabel("name", card->name, GetColor(card->color))->setY(y + kLinePitch / 2);
         addLabel("level", levelCaption(*card), GetColor(card->color))->setY(y - kLinePitch / 2);

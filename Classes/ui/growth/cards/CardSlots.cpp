@@ -48,7 +48,7 @@ SlotCondition slotCondition(int slot) {
     if (const int rank = entryOr(SysConfig::cardGrooveOpen, slot, 0); rank != 0)
         return {tr(fmt::format("prime.prime_{}", rank)), tr("cardDesc.cardDesc_3")};
     if (const int level = entryOr(SysConfig::cardGrooveLevel, slot, 1); level != 1)
-        return {std::to_string(level), tr("cardDesc.cardDesc_2")};
+        return {std::to_string(level), tr("cardDesc.cardDesc_2"), true};
     return {};
 }
 

@@ -20,6 +20,8 @@ bool hasCardForSlot(int slot);
 struct SlotCondition {
     std::string amount;
     std::string words;
+    /// The words go on from the amount with no space, as a level's do: "4" "th level to unlock".
+    bool runsOn = false;
 };
 SlotCondition slotCondition(int slot);
 

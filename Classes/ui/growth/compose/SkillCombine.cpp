@@ -20,7 +20,6 @@ constexpr int kColumns = 5;
 constexpr int kSlotsPerPage = 20;
 constexpr Size kPageSize{445, 350};
 constexpr int kPagesPriority = -202;
-constexpr int kDotCount = 10;
 constexpr int kNotEnoughMaterials = 1016;
 constexpr int kNotEnoughGold = 1024;
 
@@ -76,21 +75,21 @@ bool SkillCombine::addBag() {
     pages_->setIsPage(true);
     pages_->setTouchPriority(kPagesPriority);
 
-    PagePoint* dots = board->addChildAt(PagePoint::create(), {0, -195});
-    dots->SetMaxValue(kDotCount);
-    dots->SetCurValue(0);
-    pages_->setNewDelegate([dots](int page) { dots->SetCurValue(page); });
+    dots_ = board->addChildAt(PagePoint::create(), {0, -195});
+    pages_->setNewDelegate([this](int page) { dots_->SetCurValue(page); });
     return true;
 }
 
 void SkillCombine::makeData() {
-    const ItemList items = BackpackManager::getInstance().getAllItem();
-    pageCount_ = std::max(1, (static_cast<int>(items.size()) + kSlotsPerPage - 1) / kSlotsPerPage);
     composable_.clear();
-    for (const auto& item : items) {
+    for (const auto& item : BackpackManager::getInstance().getAllItem()) {
         if (isComposable(item->getItemDesc())) composable_.push_back(item->itemId);
     }
+    // Only the materials fill the pages: the rest of the bag would add pages of empty frames.
+    pageCount_ = std::max(1, (static_cast<int>(composable_.size()) + kSlotsPerPage - 1) / kSlotsPerPage);
     pages_->reload();
+    dots_->SetMaxValue(pageCount_);
+    dots_->SetCurValue(std::min(dots_->current(), pageCount_ - 1));
 }
 
 void SkillCombine::fillPage(Node& page, int index) {

@@ -7,6 +7,7 @@
 namespace kx {
 
 class CTableView;
+class PagePoint;
 struct ItemDesc;
 struct ResponseData;
 
@@ -43,6 +44,7 @@ private:
     int pageCount_ = 1;
     const ItemDesc* selected_ = nullptr;
     Ref<CTableView> pages_;
+    Ref<PagePoint> dots_;
 };
 
 /// The window by itself, over a backdrop.

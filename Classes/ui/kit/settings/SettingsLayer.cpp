@@ -1,6 +1,7 @@
 #include "ui/kit/settings/SettingsLayer.h"
 
 #include "core/app/KASound.h"
+#include "core/player/PlayerManager.h"
 #include "engine/io/Settings.h"
 #include "ui/kit/KAButton.h"
 #include "ui/kit/UserControl.h"
@@ -41,6 +42,12 @@ void SettingsLayer::initLayer() {
         RemoveLayer();
         showWindow(ModifyPasswordLayer::create());
     });
+    // An account that the platform signs in has no password: the form could only be refused.
+    if (const PlayerProfile* account = PlayerManager::sharedManager().playerProfile;
+        !account || !account->hasPassword) {
+        content()->hide("modi_password");
+        content()->show("lb_noPassword");
+    }
 
     addButton(content(), "btn_toDefault", "morenshezhi_wb001.png", KAButtonType::LargePlain, {169, kButtonY}, [this] {
         KASound::PlayOtherBtnSound();

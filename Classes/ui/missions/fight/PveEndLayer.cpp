@@ -163,6 +163,18 @@ void PveEndLayer::showResult() {
     page_->setText("rating", tr(fmt::format("areaDesc.areauiDesc.areauiDesc_{}", kRatingKeyOfNoStars - score_)));
     page_->setText("gold", fmt::format("+{}", gold));
     page_->setText("experience", fmt::format("+{}", experience));
+    // A battle that earns none, such as the tutorial, leaves experience out: "+0" reads as a reward withheld.
+    if (experience != 0) return;
+    ui::Widget* goldIcon = page_->find("goldIcon");
+    ui::Widget* experienceIcon = page_->find("experienceIcon");
+    if (!goldIcon || !experienceIcon) return;
+    experienceIcon->setVisible(false);
+    page_->hide("experience");
+    // The gold alone stands halfway between the two places.
+    const float toMiddle = (experienceIcon->x() - goldIcon->x()) / 2;
+    for (ui::Widget* part : {goldIcon, page_->find("gold")}) {
+        if (part) part->setX(part->x() + toMiddle);
+    }
 }
 
 void PveEndLayer::dropStar(int index) {

@@ -62,7 +62,7 @@ void NewSLVInfoLayer::makeData(int area, int difficulty, bool noSuffix) {
         root_->setNumber("Label_exl", hard ? desc->expirenceHard : desc->expirence);
         showDrops(hard ? desc->itemFallHard : desc->itemFall, hard ? desc->cardFallHard : desc->cardFall);
     }
-    root_->setText("cost", fmt::format("{} : {}", tr("areaDesc.areauiDesc.useRest"), cost_));
+    root_->setText("cost", fmt::format("{}: {}", tr("areaDesc.areauiDesc.useRest"), cost_));
     passGuideStep({17, 18});
 }
 
