@@ -42,8 +42,9 @@ std::string VersionRecord::toText() const {
 
 namespace {
 
-bool isRefused(const std::string& path) {
-    if (isResourcePath(path)) return false;
+/// A file that is also a folder of other files of the version would take their place, or they its.
+bool isRefused(const std::string& path, bool isFolder = false) {
+    if (!isFolder && isResourcePath(path)) return false;
     logLine("refuse path %s", path.c_str());
     return true;
 }
@@ -74,14 +75,9 @@ std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecor
     logLine("createQueue");
     std::vector<FileOper> queue;
     const std::vector<std::string> paths = JsonUtil::memberNames(remote.hashes());
-    // A file that is also a folder of other files would take their place, or they its.
     const auto folders = foldersOf(paths);
     for (const std::string& path : paths) {
-        if (folders.contains(path)) {
-            logLine("refuse path %s", path.c_str());
-            continue;
-        }
-        if (isRefused(path)) continue;
+        if (isRefused(path, folders.contains(path))) continue;
         const Json::Value* localHash = JsonUtil::find(local.hashes(), path);
         if (!localHash) {
             queue.push_back({FileOper::Kind::Add, path});

@@ -25,8 +25,9 @@ constexpr std::array kOwnNames{"settings.json",       "version",       "Resource
                                "settings.json.tmp/x", "version.tmp/x", "desc/text_cn.xml.partial/x"};
 constexpr const char* kPlainFolder = "desc";
 constexpr auto kTrickleEvery = std::chrono::milliseconds(500);
-/// So slowly that a kill in the middle of the update most likely lands in the middle of this file.
-constexpr auto kAddedFileByteEvery = std::chrono::milliseconds(400);
+/// The added file comes so slowly that a kill in the middle of the update most likely lands in the middle of it.
+constexpr const char* kAddedBytes = R"({"added":true})";
+constexpr auto kAddedFileByteEvery = std::chrono::milliseconds(150);
 constexpr size_t kHugeBytes = size_t{400} << 20;
 constexpr size_t kOversizeBytes = size_t{64} << 20;
 constexpr auto kDripEvery = std::chrono::milliseconds(500);
@@ -47,7 +48,7 @@ Json::Value hostileVersion(HostileUpdates::Mode mode, const fs::path& pack, cons
         return version;
     }
     // Served by the hostile server's own hand.
-    name(HostileUpdates::kAddedFile, "{}", false);
+    name(HostileUpdates::kAddedFile, kAddedBytes, false);
     for (const char* own : kOwnNames) name(own, HostileUpdates::kJunk, true);
     // Where its folder is: served by hand, too.
     name(kPlainFolder, HostileUpdates::kJunk, false);
@@ -115,7 +116,7 @@ HostileUpdates::HostileUpdates(Mode mode, const fs::path& pack, const fs::path& 
         http_->Get(std::string("/Resources/") + kChangedFile, badly(changed));
     }
     if (mode == Mode::OwnFiles) {
-        http_->Get(std::string("/Resources/") + kAddedFile, badly("{}"));
+        http_->Get(std::string("/Resources/") + kAddedFile, badly(kAddedBytes));
         http_->Get(std::string("/Resources/") + kPlainFolder,
                    [](const httplib::Request&, httplib::Response& out) { out.set_content(kJunk, "text/plain"); });
     }

@@ -412,7 +412,8 @@ private:
         if (work == Work::HotUpdate) publish();
         if (work == Work::NewPackage) switchPackage();
         if (work == Work::HostileUpdate) {
-            hostile_ = std::make_unique<HostileUpdates>(HostileUpdates::Mode::OwnFiles, stage_.options().pack,
+            // From the installed package, so that nothing but its own names differs from what the device has.
+            hostile_ = std::make_unique<HostileUpdates>(HostileUpdates::Mode::OwnFiles, package(),
                                                         stage_.scratchFolder() / "kill-hostile",
                                                         stage_.serverOptions().address);
             stage_.controls().answerWith("GetResource", hostile_->url());
