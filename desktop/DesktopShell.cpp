@@ -24,7 +24,7 @@ std::string successWith(const char* key, const std::string& value) {
 }  // namespace
 
 DesktopShell::DesktopShell(std::string account, const std::string& dataFolder)
-    : account_(std::move(account)), keyStore_(dataFolder + "/sealing.key") {
+    : account_(std::move(account)), keyStore_(dataFolder + "/" + kKeyFileName) {
     // By default the C library raises this threshold whenever a mapped block is freed, so that after the first
     // scene's pictures go, the next ones come from the heap, whose freed pages stay with the process: each trip
     // through a battle left the game larger, until it held a tenth more. A fixed threshold keeps it level.

@@ -7,6 +7,9 @@
 
 namespace desktop {
 
+/// The key's file in the data folder, which the hot update shares: no update or archive may name it.
+constexpr const char* kKeyFileName = "sealing.key";
+
 class KeyStore {
 public:
     /// The file is made when the first secret is sealed.

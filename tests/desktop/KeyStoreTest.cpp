@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/startup/VersionRecord.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace desktop {
@@ -32,6 +33,11 @@ TEST(KeyStore, ASecretComesBackOnlyUnalteredAndWithItsOwnPrivateKey) {
 
 TEST(KeyStore, NothingIsSealedWithAKeyThatCannotBeKept) {
     EXPECT_EQ(KeyStore("/nonexistent/key").seal("hunter2"), std::nullopt);
+}
+
+TEST(KeyStore, TheKeysFileIsOneThatNoUpdateMayWrite) {
+    // The data folder holds the hot update's files too: a key replaced or deleted there loses every sealed secret.
+    EXPECT_FALSE(kx::isResourcePath(kKeyFileName));
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ Downloader::Result Downloader::fetch(const std::string& url, Sink sink, StopToke
     int64_t received = 0;
     Sink counted = [&](std::string_view bytes) -> bool {
         received += static_cast<int64_t>(bytes.size());
-        return (limits.bytes == 0 || received <= limits.bytes) && sink(bytes);
+        return (!limits.bytes || received <= *limits.bytes) && sink(bytes);
     };
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes));
+    // libcurl takes 0 for no limit: an empty file is left to the counting.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes.value_or(0)));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(limits.seconds));
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &counted);

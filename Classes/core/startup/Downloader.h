@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,11 @@
 
 namespace kx {
 
-/// Zero is no limit. A transfer that would pass either fails.
+/// A transfer that would pass either fails.
 struct DownloadLimits {
-    int64_t bytes = 0;
+    /// Nothing is no limit; zero takes no byte.
+    std::optional<int64_t> bytes;
+    /// Zero is no limit.
     int seconds = 0;
 };
 

@@ -49,10 +49,16 @@ bool extractEntry(unzFile archive, const std::string& folder) {
     const std::optional<std::string> read = readEntryInfo(archive, info);
     if (!read) return fail("read file info");
     const std::string& name = *read;
-    if (!isContainedPath(name)) return true;
+    // The package's archive is no more trusted with the game's own files than an update: "settings.json",
+    // "a//b" and "./b" are passed over as a version file's would be.
+    const bool isFolder = name.ends_with('/');
+    if (!isResourcePath(isFolder ? std::string_view(name).substr(0, name.size() - 1) : name)) {
+        logLine("refuse entry %s", name.c_str());
+        return true;
+    }
 
     const std::string target = folder + name;
-    if (name.ends_with('/')) return createDirectory(target) || fail("create directory", target);
+    if (isFolder) return createDirectory(target) || fail("create directory", target);
     return extractFile(archive, name, target);
 }
 

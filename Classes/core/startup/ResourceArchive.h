@@ -8,7 +8,7 @@
 
 namespace kx {
 
-/// Extracts every entry below `folder`, which ends in a slash; an entry that points outside it is skipped.
+/// Extracts every entry below `folder`, which ends in a slash; an entry that is no resource path is skipped.
 /// False, logged, at the first that cannot be read or written. No file is ever left half written.
 bool unpackArchive(const std::string& archivePath, const std::string& folder);
 

@@ -127,7 +127,53 @@ bool UpgradeManager::uncompress(const std::string& copy) const {
     return unpackArchive(copy, storagePath_);
 }
 
+namespace {
+
+/// What a killed download or unpacking left: nothing else in the folder has such a name.
+void removeLeftovers(const std::string& storagePath) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> leftovers;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(storagePath, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == ".partial" && entry->is_regular_file(error))
+            leftovers.push_back(entry->path());
+    }
+    for (const fs::path& leftover : leftovers) {
+        logLine("remove leftover %s", leftover.c_str());
+        fs::remove(leftover, error);
+    }
+}
+
+/// A plain file where the path needs a folder, put there by another version or another server, would fail this
+/// download at every start; the version being fetched has no such file.
+void clearFoldersOf(const std::string& storagePath, const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path folder = storagePath;
+    const fs::path parts(path);
+    for (auto part = parts.begin(); std::next(part) != parts.end(); ++part) {
+        folder /= *part;
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(folder, error)) && !fs::is_directory(folder, error)) {
+            logLine("remove file in the way %s", folder.c_str());
+            fs::remove(folder, error);
+        }
+    }
+}
+
+/// And the other way round: a folder where the path needs a file. Whatever it holds is of no version being fetched.
+void clearPlaceOf(const std::string& destination) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(destination, error))) return;
+    logLine("remove folder in the way %s", destination.c_str());
+    fs::remove_all(destination, error);
+}
+
+}  // namespace
+
 void UpgradeManager::fetchRemoteVersion(const StopToken& stop) {
+    removeLeftovers(storagePath_);
     auto text = std::make_shared<std::string>();
     const auto result = downloader_.fetch(versionFileUrl_,
                                           [&text](std::string_view bytes) {
@@ -246,18 +292,30 @@ std::optional<UpgradeError> UpgradeManager::processQueue(const StopToken& stop) 
 }
 
 std::optional<UpgradeError> UpgradeManager::download(const std::string& path, const StopToken& stop) {
+    // A file longer than it was said to be, or than any resource, is not the file that was offered.
+    const std::optional<int64_t> declared = remote_.declaredSize(path);
+    if (declared > kLargestResource) {
+        logLine("refuse size %s %s", path.c_str(), std::to_string(*declared).c_str());
+        return UpgradeError::TransferFailed;
+    }
+    const int64_t longest = declared.value_or(kLargestResource);
+    const DownloadLimits limits{.bytes = longest,
+                                .seconds = kResourceSeconds + static_cast<int>(longest / kSlowestBytesPerSecond)};
+
     const std::string destination = storagePath_ + path;
+    clearFoldersOf(storagePath_, path);
     PendingFile file(destination);
     if (!file.isGood()) {
         logLine("can not create file %s", destination.c_str());
         return UpgradeError::CannotWrite;
     }
     const auto result = downloader_.fetch(
-        packageUrl_ + path, [&file](std::string_view bytes) { return file.write(bytes); }, stop);
+        packageUrl_ + path, [&file](std::string_view bytes) { return file.write(bytes); }, stop, limits);
     if (!result.succeeded() && file.isGood()) {
         logLine("error when download file %s", path.c_str());
         return UpgradeError::TransferFailed;
     }
+    clearPlaceOf(destination);
     if (!file.commit()) {
         logLine("can not access file %s", destination.c_str());
         return UpgradeError::CannotWrite;

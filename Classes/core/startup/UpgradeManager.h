@@ -57,6 +57,12 @@ public:
     static constexpr int64_t kLongestVersionFile = 4 << 20;
     /// However slowly it comes.
     static constexpr int kVersionFileSeconds = 30;
+    /// Whatever the version file says: the largest resource of the pack is a few megabytes. A file that it declares
+    /// larger is refused, and one that it does not declare may be as large.
+    static constexpr int64_t kLargestResource = int64_t{256} << 20;
+    /// A resource may take this long, and a second more for each `kSlowestBytesPerSecond` that it may be long.
+    static constexpr int kResourceSeconds = 30;
+    static constexpr int64_t kSlowestBytesPerSecond = 8 << 10;
 
 private:
     using Message = std::function<void(UpgradeManagerDelegateProtocol&)>;

@@ -1,5 +1,7 @@
 #include "core/startup/VersionRecord.h"
 
+#include <set>
+
 #include "data/JsonUtil.h"
 #include "engine/base/Log.h"
 
@@ -28,24 +30,43 @@ int VersionRecord::sizeOf(std::string_view path) const {
     return std::max(0, JsonUtil::getIntValue(JsonUtil::member(json_, "size"), path));
 }
 
+std::optional<int64_t> VersionRecord::declaredSize(std::string_view path) const {
+    const Json::Value* size = JsonUtil::find(JsonUtil::member(json_, "size"), path);
+    if (!size || !size->isIntegral() || !size->isInt64() || size->asInt64() < 0) return std::nullopt;
+    return size->asInt64();
+}
+
 std::string VersionRecord::toText() const {
     return JsonUtil::write(json_);
 }
 
 namespace {
 
-bool isRefused(const std::string& path) {
-    if (isResourcePath(path)) return false;
+/// A file that is also a folder of other files of the version would take their place, or they its.
+bool isRefused(const std::string& path, bool isFolder = false) {
+    if (!isFolder && isResourcePath(path)) return false;
     logLine("refuse path %s", path.c_str());
     return true;
 }
 
-/// What the game writes into the storage folder itself. The folder is shared with the resources.
-constexpr std::array kOwnFiles{"settings.json", "version", "Resources.zip"};
+/// What the game and the desktop's shell write into the storage folder themselves. The folder is shared with the
+/// resources.
+constexpr std::array kOwnFiles{"settings.json", "version", "Resources.zip", "sealing.key"};
 constexpr std::array kOwnSuffixes{".partial", ".tmp"};
 
 bool equalsIgnoringCase(std::string_view one, std::string_view other) {
     return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+/// Every folder that the paths need.
+std::set<std::string, std::less<>> foldersOf(const std::vector<std::string>& paths) {
+    std::set<std::string, std::less<>> folders;
+    for (const std::string& path : paths) {
+        for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+            folders.insert(path.substr(0, slash));
+        }
+    }
+    return folders;
 }
 
 }  // namespace
@@ -53,8 +74,10 @@ bool equalsIgnoringCase(std::string_view one, std::string_view other) {
 std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote) {
     logLine("createQueue");
     std::vector<FileOper> queue;
-    for (const std::string& path : JsonUtil::memberNames(remote.hashes())) {
-        if (isRefused(path)) continue;
+    const std::vector<std::string> paths = JsonUtil::memberNames(remote.hashes());
+    const auto folders = foldersOf(paths);
+    for (const std::string& path : paths) {
+        if (isRefused(path, folders.contains(path))) continue;
         const Json::Value* localHash = JsonUtil::find(local.hashes(), path);
         if (!localHash) {
             queue.push_back({FileOper::Kind::Add, path});
@@ -77,16 +100,19 @@ bool isContainedPath(std::string_view path) {
 }
 
 bool isResourcePath(std::string_view path) {
-    if (!isContainedPath(path)) return false;
+    // The parts of a path do not show an empty one inside it.
+    if (!isContainedPath(path) || path.find("//") != std::string_view::npos) return false;
     const std::filesystem::path parts(path);
-    // "./settings.json" and "version/" name the game's own files too, and a file system may ignore case.
-    if (std::ranges::any_of(parts, [](const auto& part) { return part.empty() || part == "."; })) return false;
-    const std::string first = parts.begin()->string();
-    if (std::ranges::any_of(kOwnFiles, [&](std::string_view own) { return equalsIgnoringCase(first, own); })) {
-        return false;
-    }
-    return std::ranges::none_of(kOwnSuffixes, [&](std::string_view suffix) {
-        return path.size() >= suffix.size() && equalsIgnoringCase(path.substr(path.size() - suffix.size()), suffix);
+    // "./settings.json" and "version/" name the game's own files too, and a file system may ignore case. A folder
+    // "settings.json.tmp" or "desc/a.xml.partial" would make every later write of that file fail.
+    return std::ranges::none_of(parts, [](const std::filesystem::path& part) {
+        const std::string name = part.string();
+        return name.empty() || name == "." ||
+               std::ranges::any_of(kOwnFiles, [&](std::string_view own) { return equalsIgnoringCase(name, own); }) ||
+               std::ranges::any_of(kOwnSuffixes, [&](std::string_view suffix) {
+                   return name.size() >= suffix.size() &&
+                          equalsIgnoringCase(std::string_view(name).substr(name.size() - suffix.size()), suffix);
+               });
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
     std::string version() const;
     const Json::Value& hashes() const;
     int sizeOf(std::string_view path) const;
+    /// What "size" says of the path; nothing when it says nothing, or nothing that a file could be.
+    std::optional<int64_t> declaredSize(std::string_view path) const;
     std::string toText() const;
 
 private:
@@ -45,8 +48,10 @@ std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecor
 /// Whether a path from outside stays below the folder that it is appended to.
 bool isContainedPath(std::string_view path);
 
-/// Whether a version file may name the path: contained, made of plain names, and none of the files that the game keeps
-/// beside its resources (the settings, the version record, the archive's copy, and what is being written).
+/// Whether a version file or the archive may name the path: contained, made of plain names, and no part of it one of
+/// the files that the game and its shell keep beside the resources (the settings, the version record, the archive's
+/// copy, the desktop's sealing key) or a name of what is being written (`.partial`, `.tmp`). Such a name as a folder
+/// would stand where the game writes, for good.
 bool isResourcePath(std::string_view path);
 
 }  // namespace kx

@@ -16,10 +16,14 @@ namespace drive {
 class HostileUpdates {
 public:
     enum class Mode {
-        OwnFiles,     ///< A version file that names the game's own files, then a file that it lacks.
+        /// A version file that names the game's own files, folders of names that the game writes, and a plain file
+        /// where it has a folder; then a resource that comes slowly, and a file that it lacks.
+        OwnFiles,
         MissingFile,  ///< A changed file that it lacks.
         Trickle,      ///< A version file, one byte every half second.
         Huge,         ///< A version file of 400 MB.
+        Oversize,     ///< A changed file of the size it declares, and then 64 MB more.
+        Drip,         ///< A changed file, two bytes a second.
     };
     /// Nothing for a name that `--steps` does not list.
     static std::optional<Mode> modeNamed(const std::string& name);
@@ -34,8 +38,8 @@ public:
 
     /// What the version file names in place of the game's own files: none of it may reach them.
     static constexpr const char* kJunk = R"({"username":"hostile"})";
-    /// The resource that OwnFiles adds.
-    static constexpr const char* kAddedFile = "desc/added.json";
+    /// The resource that OwnFiles adds, after all else that it names but the file that it lacks.
+    static constexpr const char* kAddedFile = "zz/added.json";
     /// The version that the files of OwnFiles and MissingFile belong to.
     static constexpr const char* kVersion = "hostile";
 

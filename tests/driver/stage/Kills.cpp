@@ -29,10 +29,11 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 enum class Work { Unpacking, HotUpdate, SettingsWrite, Requests, NewPackage, HostileUpdate };
-constexpr std::array kWorks{Work::Unpacking, Work::HotUpdate,  Work::SettingsWrite,
-                            Work::Requests,  Work::NewPackage, Work::HostileUpdate};
-constexpr std::array kGameWorks{Work::Unpacking, Work::HotUpdate, Work::SettingsWrite, Work::NewPackage,
-                                Work::HostileUpdate};
+/// The hostile update leaves what it could before the kill, and the next rounds update and write settings through it.
+constexpr std::array kWorks{Work::Unpacking,     Work::HostileUpdate, Work::HotUpdate,
+                            Work::SettingsWrite, Work::Requests,      Work::NewPackage};
+constexpr std::array kGameWorks{Work::Unpacking, Work::HostileUpdate, Work::HotUpdate, Work::SettingsWrite,
+                                Work::NewPackage};
 const std::map<Work, const char*> kWorkNames{
     {Work::Unpacking, "the first unpacking"},        {Work::HotUpdate, "a hot update"},
     {Work::SettingsWrite, "settings writes"},        {Work::Requests, "the server's requests"},
@@ -411,7 +412,8 @@ private:
         if (work == Work::HotUpdate) publish();
         if (work == Work::NewPackage) switchPackage();
         if (work == Work::HostileUpdate) {
-            hostile_ = std::make_unique<HostileUpdates>(HostileUpdates::Mode::OwnFiles, stage_.options().pack,
+            // From the installed package, so that nothing but its own names differs from what the device has.
+            hostile_ = std::make_unique<HostileUpdates>(HostileUpdates::Mode::OwnFiles, package(),
                                                         stage_.scratchFolder() / "kill-hostile",
                                                         stage_.serverOptions().address);
             stage_.controls().answerWith("GetResource", hostile_->url());
@@ -532,11 +534,18 @@ private:
         if (!faults.empty()) throw Fatal(fmt::format("after the kill, {}", fmt::join(faults, "; ")));
     }
 
-    /// None of the game's own files holds what the hostile server sent in their names.
+    /// None of the game's own files holds what the hostile server sent in their names, and none of what the game
+    /// writes has a folder in its place.
     void checkOwnFiles(std::vector<std::string>& faults) const {
-        for (const char* own : {"settings.json", "version", "Resources.zip"}) {
-            if (readAll(data() / own) == HostileUpdates::kJunk)
+        for (const char* own : {"settings.json", "version", "Resources.zip", "sealing.key"}) {
+            if (readAll(data() / own) == HostileUpdates::kJunk) {
                 faults.push_back(fmt::format("{} was sent by the server", own));
+            }
+            if (fs::is_directory(data() / (std::string(own) + ".tmp")))
+                faults.push_back(fmt::format("{}.tmp is a folder", own));
+        }
+        if (fs::is_directory(data() / (std::string(kTextFile) + ".partial"))) {
+            faults.push_back(fmt::format("{}.partial is a folder", kTextFile));
         }
     }
 

@@ -210,7 +210,9 @@ TEST_F(UpgradeManagerTest, AFailedTransferKeepsTheOldFileAndIsOfferedAgain) {
     }
 
     serveBig_ = nullptr;
+    // What killed runs leave, of this file and of one that no later version brings.
     Files::writeAtomically(storage_ + "b/big.partial", "what a killed run leaves");
+    Files::writeAtomically(storage_ + "e/dropped.partial", "what a killed run leaves");
     ASSERT_TRUE(check());
     EXPECT_EQ(download(), "success");
     EXPECT_EQ(stored(), served_);
@@ -235,8 +237,68 @@ TEST_F(UpgradeManagerTest, QuittingInTheMiddleOfAFileStopsTheWorker) {
     EXPECT_FALSE(fs::exists(storage_ + "version"));
 }
 
+TEST_F(UpgradeManagerTest, AFileOrAFolderInTheWayOfAnUpdateGivesWay) {
+    ASSERT_TRUE(check());
+    // As another version or another server may leave them.
+    fs::remove(storage_ + "a");
+    fs::create_directories(storage_ + "a/old");
+    Files::writeAtomically(storage_ + "c", "old");
+    EXPECT_EQ(download(), "success");
+    EXPECT_EQ(stored(), served_);
+}
+
+TEST_F(UpgradeManagerTest, AFileIsBoundByItsDeclaredSize) {
+    struct Case {
+        std::optional<int64_t> declared;
+        std::string sent;
+        bool measured;
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {3, "333", true, true},
+        {3, "3333", true, false},
+        {3, "3333", false, false},
+        {0, "3", false, false},
+        {std::nullopt, "3333", false, true},
+        {UpgradeManager::kLargestResource + 1, "333", true, false},
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& sent = cases[index];
+        Json::Value record = JsonUtil::parseJson(versionFile(std::to_string(index + 2), served_)).value();
+        record["data"]["b/big"] = fmt::format("changed {}", index);
+        record["size"].removeMember("b/big");
+        if (sent.declared) record["size"]["b/big"] = Json::Int64{*sent.declared};
+        remoteVersion_ = JsonUtil::write(record);
+        serveBig_ = [&sent](httplib::Response& out) {
+            if (sent.measured) return out.set_content(sent.sent, "text/plain");
+            out.set_chunked_content_provider("text/plain", [&sent](size_t, httplib::DataSink& sink) {
+                sink.write(sent.sent.data(), sent.sent.size());
+                sink.done();
+                return true;
+            });
+        };
+        ASSERT_TRUE(check()) << index;
+        const std::string before = stored().at("b/big");
+        EXPECT_EQ(download(), sent.taken ? "success" : "error 1") << index;
+        EXPECT_EQ(stored().at("b/big"), sent.taken ? sent.sent : before) << index;
+    }
+
+    // Undeclared, it may not be longer than any resource may be: its length alone ends it.
+    Json::Value record = JsonUtil::parseJson(versionFile("undeclared", served_)).value();
+    record["data"]["b/big"] = "changed again";
+    record["size"].removeMember("b/big");
+    remoteVersion_ = JsonUtil::write(record);
+    serveBig_ = [](httplib::Response& out) {
+        out.set_content_provider(UpgradeManager::kLargestResource + 1, "text/plain",
+                                 [](size_t, size_t, httplib::DataSink& sink) { return sink.write("3", 1); });
+    };
+    ASSERT_TRUE(check());
+    EXPECT_EQ(download(), "error 1");
+    EXPECT_EQ(stored().at("b/big"), "3333");
+}
+
 TEST_F(UpgradeManagerTest, WhatCannotBeWrittenIsNoSuccess) {
-    for (const char* blocked : {"c/d/new", "version"}) {
+    for (const char* blocked : {"c/d/new.partial", "version"}) {
         ASSERT_TRUE(check());
         fs::create_directories(storage_ + blocked + "/in-the-way");
         EXPECT_EQ(download(), "error 0") << blocked;
@@ -297,8 +359,16 @@ TEST_F(UpgradeManagerTest, ANewPackageTakesBackTheOldResourcesAndKeepsTheSetting
     EXPECT_FALSE(check());
 }
 
-TEST_F(UpgradeManagerTest, AnArchiveCannotWriteOutsideTheStorage) {
-    writeArchive({{"../escaped", "x"}, {"/rooted", "x"}, {"folder/", ""}, {"kept", "x"}});
+TEST_F(UpgradeManagerTest, AnArchiveWritesOnlyResourcePaths) {
+    writeArchive({{"../escaped", "x"},
+                  {"/rooted", "x"},
+                  {"folder/", ""},
+                  {"kept", "x"},
+                  {"sealing.key", "x"},
+                  {"./dotted", "x"},
+                  {"a//doubled", "x"},
+                  {"version.tmp/x", "x"},
+                  {"b.partial", "x"}});
     check();
     EXPECT_EQ(stored(), (Tree{{"kept", "x"}}));
     EXPECT_TRUE(fs::is_directory(storage_ + "folder"));

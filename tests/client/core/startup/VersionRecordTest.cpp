@@ -27,11 +27,33 @@ TEST(VersionRecord, QueuesDownloadsThenDeletionsAndCountsOnlyChangedFiles) {
         "data":{"same":"a","changed":"b","added":"a","a..b":"a",
                 "":"a","/etc/x":"a","../x":"a","a/../../x":"a","a/..":"a","..\u0000x":"a",
                 "settings.json":"a","Settings.JSON":"a","./version":"a","version/x":"a","Resources.zip":"a",
-                "pics/a.png.partial":"a","desc/b.json.TMP":"a","pics/":"a"}})");
+                "pics/a.png.partial":"a","desc/b.json.TMP":"a","pics/":"a","desc":"a","desc/c":"a"}})");
 
-    EXPECT_THAT(createQueue(*local, *remote),
-                ElementsAre(FileOper{Kind::Add, "a..b"}, FileOper{Kind::Add, "added"},
-                            FileOper{Kind::Update, "changed", 20}, FileOper{Kind::Delete, "bygone"}));
+    EXPECT_THAT(
+        createQueue(*local, *remote),
+        ElementsAre(FileOper{Kind::Add, "a..b"}, FileOper{Kind::Add, "added"}, FileOper{Kind::Update, "changed", 20},
+                    FileOper{Kind::Add, "desc/c"}, FileOper{Kind::Delete, "bygone"}));
+}
+
+TEST(VersionRecord, NoPartOfAResourcePathIsTheGamesOwnOrBeingWritten) {
+    // Each as a folder, too, would stand where the game writes that file.
+    for (const char* path : {"settings.json.tmp/x", "version.tmp/x", "Resources.zip.tmp", "desc/text_cn.xml.partial/x",
+                             "desc/a.png.Partial", "sealing.key", "Sealing.Key/x", "desc/settings.json",
+                             "pics/version/a", "a//b", "./b.partial", "a/./b", "pics/"}) {
+        EXPECT_FALSE(isResourcePath(path)) << path;
+    }
+    for (const char* path : {"desc/text_cn.xml", "versions/a", "a.tmpl", "partial/a", "pics/settings.json5", "a..b"}) {
+        EXPECT_TRUE(isResourcePath(path)) << path;
+    }
+}
+
+TEST(VersionRecord, DeclaresOnlySizesThatAFileCanHave) {
+    const auto record = parse(R"({"version":"2","data":{},
+        "size":{"small":10,"huge":3221225472,"empty":0,"negative":-1,"text":"10","half":1.5}})");
+    EXPECT_EQ(record->declaredSize("small"), 10);
+    EXPECT_EQ(record->declaredSize("huge"), int64_t{3} << 30);
+    EXPECT_EQ(record->declaredSize("empty"), 0);
+    for (const char* path : {"negative", "text", "half", "absent"}) EXPECT_EQ(record->declaredSize(path), std::nullopt);
 }
 
 TEST(UpdateOffer, TurnsToMegabytesAtExactlyOne) {
