@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <cstdint>
 #include <mutex>
 
 #include "server/Accounts.h"
@@ -30,6 +32,30 @@ Response refusal(Code code) {
     return {.body = compactJson(object({{"ret", static_cast<int>(code)}}))};
 }
 
+/// A mutex taken in the order it was asked for. The socket loop asks again as soon as it lets go, and a plain mutex
+/// would let it go on ahead of the requests that wait, for as long as there are frames to serve.
+class TurnLock {
+public:
+    void lock() {
+        std::unique_lock guard(mutex_);
+        const auto turn = next_++;
+        turnCame_.wait(guard, [&] { return serving_ == turn; });
+    }
+    void unlock() {
+        {
+            const std::scoped_lock guard(mutex_);
+            ++serving_;
+        }
+        turnCame_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turnCame_;
+    std::uint64_t next_ = 0;
+    std::uint64_t serving_ = 0;
+};
+
 /// Names what failed, never what was sent: a body may hold a password.
 void logFailure(std::string_view what, const std::exception& error) {
     fmt::print(stderr, "kelvoraxe-server: {} failed: {}\n", what, error.what());
@@ -53,9 +79,9 @@ public:
 
     void serveSockets() {
         host.sockets.exchange(host.options.clock());
-        for (auto& connection : host.sockets.connections()) {
-            while (const auto frame = connection.reader.next()) receive(connection, *frame);
-            if (connection.reader.broken()) connection.closing = true;
+        for (const auto& [connection, frame] : host.sockets.takeFrames()) {
+            // An earlier frame may have shown the peer to be hostile, or displaced it.
+            if (!connection->closing) receive(*connection, frame);
         }
         for (const auto& closed : host.sockets.reap()) {
             unprompted("a disconnection", [&](World& world) {
@@ -70,7 +96,7 @@ public:
         }
     }
 
-    std::mutex mutex;
+    TurnLock mutex;
     Host host;
 
 private:
@@ -167,7 +193,8 @@ Server::~Server() = default;
 
 void Server::poll(std::chrono::milliseconds wait) {
     std::unique_lock lock(impl_->mutex);
-    if (wait.count() > 0) {
+    // Frames that the last pass left are served at once.
+    if (wait.count() > 0 && !impl_->host.sockets.hasFramesWaiting()) {
         auto watched = impl_->host.sockets.watchList();
         lock.unlock();
         ::poll(watched.data(), watched.size(), static_cast<int>(wait.count()));
