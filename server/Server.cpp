@@ -19,6 +19,9 @@ namespace {
 constexpr int kNotFound = 404;
 constexpr int kInternalError = 500;
 constexpr int kLogInAgainPush = 2007;
+/// A client asks for its chat every five seconds while it runs. One that has asked for nothing for this many ticks
+/// and holds no socket has gone, and must log in again when it comes back.
+constexpr std::int64_t kTicksToForgetSession = 600;
 
 const std::map<std::string, Group> kGroups{
     {"PubServer", Group::Public}, {"MainServer", Group::Main}, {"ChatServer", Group::Chat}};
@@ -92,6 +95,8 @@ public:
 
     void tick() {
         if (const auto now = host.options.clock(); std::exchange(lastTick_, now) != now) {
+            ++host.ticks;
+            forgetGoneSessions();
             unprompted("a tick", [](World& world) { features().onTick(world); });
         }
     }
@@ -131,6 +136,8 @@ private:
         handler(call);
         const auto* played = group != Group::Public && host.sessions.contains(pid) ? world.roleOfPid(pid) : nullptr;
         world.commit();
+        if (const auto session = host.sessions.find(pid); session != host.sessions.end())
+            session->second.seen = host.ticks;
 
         auto reply = object({{"ret", static_cast<int>(call.code)}, {"data", call.data}});
         // After a login the session is another role's, or starts from the record just sent.
@@ -167,6 +174,15 @@ private:
         }
         connection.pid = pid;
         return true;
+    }
+
+    /// So that what goes to every player costs no more with every account that has played since the start.
+    void forgetGoneSessions() {
+        std::erase_if(host.sessions, [&](const auto& entry) {
+            const auto& [pid, session] = entry;
+            return host.ticks - session.seen >= kTicksToForgetSession && !host.sockets.find(Channel::Main, pid) &&
+                   !host.sockets.find(Channel::Duel, pid);
+        });
     }
 
     /// A transaction that no reply waits for.
