@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <condition_variable>
 #include <cstdint>
@@ -59,6 +60,15 @@ private:
     std::uint64_t serving_ = 0;
 };
 
+/// What to say when reading the tables met a value of a type that it cannot read. Some columns hold both numbers and
+/// names on purpose, so the cells that stand out are where to look, not necessarily at fault.
+std::string mistypedTables(const Tables& tables, const Json::LogicError& mistyped) {
+    const auto odd = tables.oddCells();
+    return fmt::format("a table holds a value that the server cannot read ({}); {}", mistyped.what(),
+                       odd.empty() ? "look for a cell unlike the rest of its column"
+                                   : fmt::format("cells unlike the rest of their column: {}", fmt::join(odd, "; ")));
+}
+
 /// Names what failed, never what was sent: a body may hold a password.
 void logFailure(std::string_view what, const std::exception& error) {
     fmt::print(stderr, "kelvoraxe-server: {} failed: {}\n", what, error.what());
@@ -70,7 +80,11 @@ void logFailure(std::string_view what, const std::exception& error) {
 class Server::Impl {
 public:
     explicit Impl(Options options) : host(withClock(std::move(options))) {
-        transact([](World& world) { populate(world); });
+        try {
+            transact([](World& world) { populate(world); });
+        } catch (const Json::LogicError& mistyped) {
+            throw std::runtime_error(mistypedTables(host.tables, mistyped));
+        }
         http_.emplace(host.options, [this](const Request& request) { return serve(request); });
     }
 
@@ -233,6 +247,9 @@ void Server::edit(const std::function<void(World&)>& change) {
         impl_->transact(change);
     } catch (const Refusal& refused) {
         throw std::runtime_error(fmt::format("the change was refused with code {}", static_cast<int>(refused.code)));
+    } catch (const Json::LogicError& mistyped) {
+        // Such as a fixture installed at the start.
+        throw std::runtime_error(mistypedTables(impl_->host.tables, mistyped));
     }
 }
 
