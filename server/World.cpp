@@ -70,6 +70,7 @@ void World::countAttempt(Attempt kind, const std::string& address) {
 namespace {
 
 const std::map<Pace, AttemptRules> kPaceRules{{Pace::Speech, {"linesAtOnce", "secondsPerLine"}},
+                                              {Pace::Marquee, {"marqueesAtOnce", "secondsPerMarquee"}},
                                               {Pace::NearbyList, {"nearbyListsAtOnce", "secondsPerNearbyList"}}};
 
 }  // namespace

@@ -16,7 +16,7 @@ class Database;
 enum class Attempt { Creation, WrongPassword };
 
 /// What one account may do only so often, from wherever it comes.
-enum class Pace { Speech, NearbyList };
+enum class Pace { Speech, Marquee, NearbyList };
 
 /// Nothing done through a World is saved, synced or pushed unless commit() is reached.
 class World {

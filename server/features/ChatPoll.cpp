@@ -20,7 +20,7 @@ void poll(Call& call) {
 }
 
 void forwardMarquee(Call& call) {
-    call.world.keepPace(Pace::Speech, call.role.pid());
+    call.world.keepPace(Pace::Marquee, call.role.pid());
     const auto& content = call.message["content"];
     require(content.isObject() && content["m"].isString() && content["m"].asString().size() <= kLongestMarquee &&
                 isUtf8(content["m"].asString()),

@@ -265,7 +265,7 @@ TEST_F(Hostile, LinesAndListsOfPlayersNearbyComeOnlySoOftenFromOneAccount) {
     };
     const Paced paced[] = {
         {"ChatServer/SpeakMessage", worldLine("hello"), "linesAtOnce", "secondsPerLine"},
-        {"ChatServer/ForwardMarquee", json("{'content':{'m':'hello','i':1}}"), "linesAtOnce", "secondsPerLine"},
+        {"ChatServer/ForwardMarquee", json("{'content':{'m':'hello','i':1}}"), "marqueesAtOnce", "secondsPerMarquee"},
         {"GetNearInvitePlayers", {}, "nearbyListsAtOnce", "secondsPerNearbyList"},
     };
     for (const auto& [action, message, atOnce, seconds] : paced) {
