@@ -10,11 +10,12 @@
 
 namespace server {
 
-/// An account that has chosen a role since the server started.
+/// An account that has chosen a role, and has asked for something of late or holds a socket open.
 struct Session {
     int roleId = 0;
-    Json::Value known;    ///< The role's record as its client has it; each reply carries the difference.
-    Json::Value pending;  ///< Sync members waiting for the next reply.
+    Json::Value known;      ///< The role's record as its client has it; each reply carries the difference.
+    Json::Value pending;    ///< Sync members waiting for the next reply.
+    std::int64_t seen = 0;  ///< Host::ticks at the last request.
 };
 
 struct Host {
@@ -31,6 +32,9 @@ struct Host {
     Database database;
     std::mt19937 generator;
     std::map<std::string, Session> sessions;  ///< By pid.
+    /// The seconds of the clock that the server has seen pass: a leap of the clock, such as a machine waking from
+    /// sleep or a test's jump, counts as one.
+    std::int64_t ticks = 0;
     Throttle throttle;
 };
 

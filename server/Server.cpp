@@ -1,7 +1,10 @@
 #include "server/Server.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <condition_variable>
+#include <cstdint>
 #include <mutex>
 
 #include "server/Accounts.h"
@@ -17,6 +20,9 @@ namespace {
 constexpr int kNotFound = 404;
 constexpr int kInternalError = 500;
 constexpr int kLogInAgainPush = 2007;
+/// A client asks for its chat every five seconds while it runs. One that has asked for nothing for this many ticks
+/// and holds no socket has gone, and must log in again when it comes back.
+constexpr std::int64_t kTicksToForgetSession = 600;
 
 const std::map<std::string, Group> kGroups{
     {"PubServer", Group::Public}, {"MainServer", Group::Main}, {"ChatServer", Group::Chat}};
@@ -30,6 +36,39 @@ Response refusal(Code code) {
     return {.body = compactJson(object({{"ret", static_cast<int>(code)}}))};
 }
 
+/// A mutex taken in the order it was asked for. The socket loop asks again as soon as it lets go, and a plain mutex
+/// would let it go on ahead of the requests that wait, for as long as there are frames to serve.
+class TurnLock {
+public:
+    void lock() {
+        std::unique_lock guard(mutex_);
+        const auto turn = next_++;
+        turnCame_.wait(guard, [&] { return serving_ == turn; });
+    }
+    void unlock() {
+        {
+            const std::scoped_lock guard(mutex_);
+            ++serving_;
+        }
+        turnCame_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turnCame_;
+    std::uint64_t next_ = 0;
+    std::uint64_t serving_ = 0;
+};
+
+/// What to say when reading the tables met a value of a type that it cannot read. Some columns hold both numbers and
+/// names on purpose, so the cells that stand out are where to look, not necessarily at fault.
+std::string mistypedTables(const Tables& tables, const Json::LogicError& mistyped) {
+    const auto odd = tables.oddCells();
+    return fmt::format("a table holds a value that the server cannot read ({}); {}", mistyped.what(),
+                       odd.empty() ? "look for a cell unlike the rest of its column"
+                                   : fmt::format("cells unlike the rest of their column: {}", fmt::join(odd, "; ")));
+}
+
 /// Names what failed, never what was sent: a body may hold a password.
 void logFailure(std::string_view what, const std::exception& error) {
     fmt::print(stderr, "kelvoraxe-server: {} failed: {}\n", what, error.what());
@@ -41,7 +80,11 @@ void logFailure(std::string_view what, const std::exception& error) {
 class Server::Impl {
 public:
     explicit Impl(Options options) : host(withClock(std::move(options))) {
-        transact([](World& world) { populate(world); });
+        try {
+            transact([](World& world) { populate(world); });
+        } catch (const Json::LogicError& mistyped) {
+            throw std::runtime_error(mistypedTables(host.tables, mistyped));
+        }
         http_.emplace(host.options, [this](const Request& request) { return serve(request); });
     }
 
@@ -53,9 +96,9 @@ public:
 
     void serveSockets() {
         host.sockets.exchange(host.options.clock());
-        for (auto& connection : host.sockets.connections()) {
-            while (const auto frame = connection.reader.next()) receive(connection, *frame);
-            if (connection.reader.broken()) connection.closing = true;
+        for (const auto& [connection, frame] : host.sockets.takeFrames()) {
+            // An earlier frame may have shown the peer to be hostile, or displaced it.
+            if (!connection->closing) receive(*connection, frame);
         }
         for (const auto& closed : host.sockets.reap()) {
             unprompted("a disconnection", [&](World& world) {
@@ -66,11 +109,13 @@ public:
 
     void tick() {
         if (const auto now = host.options.clock(); std::exchange(lastTick_, now) != now) {
+            ++host.ticks;
+            forgetGoneSessions();
             unprompted("a tick", [](World& world) { features().onTick(world); });
         }
     }
 
-    std::mutex mutex;
+    TurnLock mutex;
     Host host;
 
 private:
@@ -105,6 +150,8 @@ private:
         handler(call);
         const auto* played = group != Group::Public && host.sessions.contains(pid) ? world.roleOfPid(pid) : nullptr;
         world.commit();
+        if (const auto session = host.sessions.find(pid); session != host.sessions.end())
+            session->second.seen = host.ticks;
 
         auto reply = object({{"ret", static_cast<int>(call.code)}, {"data", call.data}});
         // After a login the session is another role's, or starts from the record just sent.
@@ -143,6 +190,15 @@ private:
         return true;
     }
 
+    /// So that what goes to every player costs no more with every account that has played since the start.
+    void forgetGoneSessions() {
+        std::erase_if(host.sessions, [&](const auto& entry) {
+            const auto& [pid, session] = entry;
+            return host.ticks - session.seen >= kTicksToForgetSession && !host.sockets.find(Channel::Main, pid) &&
+                   !host.sockets.find(Channel::Duel, pid);
+        });
+    }
+
     /// A transaction that no reply waits for.
     void unprompted(std::string_view what, const std::function<void(World&)>& change) {
         try {
@@ -167,7 +223,8 @@ Server::~Server() = default;
 
 void Server::poll(std::chrono::milliseconds wait) {
     std::unique_lock lock(impl_->mutex);
-    if (wait.count() > 0) {
+    // Frames that the last pass left are served at once.
+    if (wait.count() > 0 && !impl_->host.sockets.hasFramesWaiting()) {
         auto watched = impl_->host.sockets.watchList();
         lock.unlock();
         ::poll(watched.data(), watched.size(), static_cast<int>(wait.count()));
@@ -190,6 +247,9 @@ void Server::edit(const std::function<void(World&)>& change) {
         impl_->transact(change);
     } catch (const Refusal& refused) {
         throw std::runtime_error(fmt::format("the change was refused with code {}", static_cast<int>(refused.code)));
+    } catch (const Json::LogicError& mistyped) {
+        // Such as a fixture installed at the start.
+        throw std::runtime_error(mistypedTables(impl_->host.tables, mistyped));
     }
 }
 

@@ -18,6 +18,13 @@ constexpr int kOn = 1;
 constexpr std::size_t kMostUnsent = 1 << 20;
 /// Keeps one talkative peer from holding up the others.
 constexpr int kReadsPerExchange = 16;
+/// A peer whose frames wait unhandled is not read until they are down to this many bytes, so that it waits in the
+/// peer's own buffers instead of in the server's memory. Room for a few of the longest frames.
+constexpr std::size_t kMostHeld = 1 << 15;
+/// A duellist sends a command a frame of the battle; each costs a transaction under the game's lock. A newcomer's
+/// hello, its first frame, comes before them all, for a request that follows it may cause a push.
+constexpr int kFramesPerConnection = 8;
+constexpr std::size_t kFramesPerPass = 64;
 /// A client says hello as soon as it connects; a connection that does not is closed after this long.
 constexpr std::int64_t kSecondsToHello = 5;
 /// Room for the two sockets of several devices behind one address.
@@ -89,7 +96,7 @@ void Sockets::exchange(std::int64_t now) {
         if (connection.pid.empty() && now - connection.openedAt >= kSecondsToHello) connection.closing = true;
         if (connection.closing) continue;
         connection.send({});
-        receive(connection);
+        if (connection.reader.held() < kMostHeld) receive(connection);
     }
 }
 
@@ -117,6 +124,37 @@ void Sockets::accept(Channel channel, const Descriptor& listener, std::int64_t n
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
         connections_.push_back({std::move(socket), channel, remote.sin_addr.s_addr, now});
     }
+}
+
+std::vector<std::pair<Connection*, Frame>> Sockets::takeFrames() {
+    std::vector<Connection*> newcomers;
+    std::vector<Connection*> known;
+    for (auto& connection : connections_) {
+        if (!connection.closing) (connection.pid.empty() ? newcomers : known).push_back(&connection);
+    }
+    if (!known.empty()) std::ranges::rotate(known, known.begin() + static_cast<std::ptrdiff_t>(turn_ % known.size()));
+
+    std::vector<std::pair<Connection*, Frame>> frames;
+    for (auto* connection : newcomers) {
+        if (auto frame = connection->reader.next()) frames.emplace_back(connection, std::move(*frame));
+        if (connection->reader.broken()) connection->closing = true;
+    }
+    for (auto* connection : known) {
+        if (frames.size() >= kFramesPerPass) break;
+        ++turn_;
+        for (int taken = 0; taken < kFramesPerConnection && frames.size() < kFramesPerPass; ++taken) {
+            auto frame = connection->reader.next();
+            if (!frame) break;
+            frames.emplace_back(connection, std::move(*frame));
+        }
+        if (connection->reader.broken()) connection->closing = true;
+    }
+    return frames;
+}
+
+bool Sockets::hasFramesWaiting() const {
+    return std::ranges::any_of(
+        connections_, [](const Connection& connection) { return !connection.closing && connection.reader.hasFrame(); });
 }
 
 std::vector<std::pair<Channel, std::string>> Sockets::reap() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "server/Wire.h"
 
@@ -47,6 +48,13 @@ public:
 
     /// Accepts, reads and sends until nothing more can be done without waiting. `now` is in epoch seconds.
     void exchange(std::int64_t now);
+    /// The frames for one pass: a few of each connection and not many in all, so that one flooding peer cannot hold
+    /// the game for long. The first frame of each connection that has not said hello comes first, then the others'
+    /// by turns from where the last pass stopped; what is left waits for the next pass. A connection whose frames
+    /// cannot be trusted is marked `closing`.
+    std::vector<std::pair<Connection*, Frame>> takeFrames();
+    /// Whether a connection holds a whole frame that no pass has taken yet.
+    bool hasFramesWaiting() const;
     /// Closes the connections marked `closing` and says whose they were.
     std::vector<std::pair<Channel, std::string>> reap();
 
@@ -60,6 +68,7 @@ private:
 
     std::map<Channel, Descriptor> listeners_;
     std::list<Connection> connections_;
+    std::size_t turn_ = 0;  ///< Counts the connections served, so that the next pass starts after them.
     /// Given up for a moment when the process runs out of descriptors, so that a waiting peer can be accepted and
     /// turned away: left waiting, it would keep the listener readable and the poll loop busy.
     std::optional<Descriptor> spare_;

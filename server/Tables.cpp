@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 
 #include "server/Codes.h"
@@ -13,6 +15,42 @@ namespace server {
 namespace {
 
 constexpr std::string_view kOwnPrefix = "server";
+
+std::string fileOf(const std::string& table) {
+    return table.starts_with(kOwnPrefix) ? table + ".json" : "desc/" + table + ".json";
+}
+
+/// Numbers and truth values read as each other, and so do the two kinds of number.
+enum class Kind { None, Number, Text, List, Object };
+
+Kind kindOf(const Json::Value& cell) {
+    if (cell.isNumeric() || cell.isBool()) return Kind::Number;
+    if (cell.isString()) return Kind::Text;
+    if (cell.isArray()) return Kind::List;
+    return cell.isObject() ? Kind::Object : Kind::None;
+}
+
+const char* nameOf(Kind kind) {
+    static const std::map<Kind, const char*> kNames{
+        {Kind::Number, "numbers"}, {Kind::Text, "texts"}, {Kind::List, "lists"}, {Kind::Object, "objects"}};
+    return kNames.at(kind);
+}
+
+/// The kind that more than half the cells of a column have, if there is one.
+Kind usualKind(const Json::Value& rows, const std::string& column) {
+    std::map<Kind, int> counts;
+    int cells = 0;
+    for (const auto& row : rows) {
+        if (const auto kind = row.isObject() ? kindOf(row[column]) : Kind::None; kind != Kind::None) {
+            ++counts[kind];
+            ++cells;
+        }
+    }
+    for (const auto& [kind, count] : counts) {
+        if (2 * count > cells) return kind;
+    }
+    return Kind::None;
+}
 
 }  // namespace
 
@@ -81,6 +119,36 @@ const Json::Value& Tables::setting(const std::string& table, const char* key) {
     const auto* found = find(table, key, "key");
     if (!found) throw std::runtime_error(fmt::format("{}.json has no key {}", table, key));
     return (*found)["value"];
+}
+
+int Tables::rule(const char* key) {
+    const auto& value = ruleValue(key);
+    if (!value.isNumeric())
+        throw std::runtime_error(fmt::format("serverRules.json: the value of {} is not a number", key));
+    return value.asInt();
+}
+
+std::vector<std::string> Tables::oddCells() const {
+    std::vector<std::string> odd;
+    for (const auto& [table, rows] : tables_) {
+        std::set<std::string> columns;
+        for (const auto& row : rows) {
+            // In a table of keys and values, each value has a type of its own.
+            if (row.isObject() && !row.isMember("key"))
+                std::ranges::copy(row.getMemberNames(), std::inserter(columns, columns.end()));
+        }
+        for (const auto& column : columns) {
+            const auto usual = usualKind(rows, column);
+            for (Json::ArrayIndex index = 0; usual != Kind::None && index < rows.size(); ++index) {
+                const auto kind = rows[index].isObject() ? kindOf(rows[index][column]) : Kind::None;
+                // A number reads as its text.
+                if (kind == Kind::None || kind == usual || (usual == Kind::Text && kind == Kind::Number)) continue;
+                odd.push_back(fmt::format("{} row {} \"{}\": {} among {}", fileOf(table), index + 1, column,
+                                          compactJson(rows[index][column]), nameOf(usual)));
+            }
+        }
+    }
+    return odd;
 }
 
 int Tables::levelAt(int experience, const std::string& table, const char* levelColumn,

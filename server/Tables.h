@@ -32,7 +32,13 @@ public:
     const Json::Value& config(const char* key);
     /// A value of the table serverRules.
     const Json::Value& ruleValue(const char* key);
-    int rule(const char* key) { return ruleValue(key).asInt(); }
+    /// Throws std::runtime_error, naming the key, when the value is not a number.
+    int rule(const char* key);
+
+    /// The cells of the tables read so far that are not of the type of the rest of their column, each as
+    /// `desc/level.json row 3 "expirence": "284" among numbers`: where to look when reading a table fails on a value
+    /// of the wrong type. A number among texts is no such cell, for it reads as its text.
+    std::vector<std::string> oddCells() const;
 
     /// The level that `experience` reaches on a curve such as ("level") or ("cardExp", "id", "exp_1_3").
     int levelAt(int experience, const std::string& table, const char* levelColumn = "level",

@@ -104,6 +104,12 @@ std::optional<Frame> FrameReader::next() {
     return frame;
 }
 
+bool FrameReader::hasFrame() const {
+    if (broken_ || buffer_.size() < kHeaderSize) return false;
+    const auto length = wordAt(buffer_, 4);
+    return length > kLongestFrameIn || buffer_.size() >= kHeaderSize + length;
+}
+
 std::string encodePush(int id, const Json::Value& body) {
     const auto text = encodeBase64(compactJson(body), kStandardAlphabet);
     if (text.size() > kLongestPushBody) throw std::length_error("push " + std::to_string(id) + " is too long");

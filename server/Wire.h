@@ -30,6 +30,10 @@ public:
     std::optional<Frame> next();
     /// A header claimed a length no client sends; nothing after it can be trusted.
     bool broken() const { return broken_; }
+    /// Whether next() has something to say: a frame, or that the reader is broken.
+    bool hasFrame() const;
+    /// Bytes fed and not yet taken as frames.
+    std::size_t held() const { return buffer_.size(); }
 
 private:
     std::string buffer_;

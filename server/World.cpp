@@ -67,6 +67,22 @@ void World::countAttempt(Attempt kind, const std::string& address) {
     host_.throttle.spend(kAttemptRules.at(kind).most, address, now_, allowanceOf(tables(), kind));
 }
 
+namespace {
+
+const std::map<Pace, AttemptRules> kPaceRules{{Pace::Speech, {"linesAtOnce", "secondsPerLine"}},
+                                              {Pace::Marquee, {"marqueesAtOnce", "secondsPerMarquee"}},
+                                              {Pace::NearbyList, {"nearbyListsAtOnce", "secondsPerNearbyList"}}};
+
+}  // namespace
+
+void World::keepPace(Pace kind, const std::string& pid) {
+    const auto& rules = kPaceRules.at(kind);
+    const Throttle::Allowance allowance{tables().rule(rules.most), tables().rule(rules.seconds)};
+    // Kept apart from the addresses' buckets by the kind's name.
+    require(host_.throttle.allows(rules.most, pid, now_, allowance), Code::TooFast);
+    host_.throttle.spend(rules.most, pid, now_, allowance);
+}
+
 int World::random(int low, int high) {
     return std::uniform_int_distribution(low, std::max(low, high))(host_.generator);
 }
@@ -110,9 +126,18 @@ std::vector<Role*> World::scriptedRoles() {
                                {std::string(kScriptedPidPrefix), after}));
 }
 
-std::vector<Role*> World::playedRoles() {
+std::vector<int> World::playedRoleIds() const {
+    std::vector<int> ids;
+    for (const auto& [pid, session] : host_.sessions) ids.push_back(session.roleId);
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::vector<Role*> World::onlineRoles() {
     std::vector<Role*> roles;
-    for (const auto& [pid, session] : host_.sessions) roles.push_back(&role(session.roleId));
+    for (const auto& [pid, session] : host_.sessions) {
+        if (host_.sockets.find(Channel::Main, pid)) roles.push_back(&role(session.roleId));
+    }
     std::ranges::sort(roles, {}, &Role::id);
     return roles;
 }
@@ -198,7 +223,10 @@ void World::commit() {
     database().run("COMMIT");
     committed_ = true;
 
-    if (loggedIn_) host_.sessions[loggedIn_->pid()] = {loggedIn_->id(), loggedIn_->record()};
+    if (loggedIn_) {
+        host_.sessions[loggedIn_->pid()] = {
+            .roleId = loggedIn_->id(), .known = loggedIn_->record(), .seen = host_.ticks};
+    }
     for (const auto& [id, role] : roles_) {
         // The login reply says everything, and a client has no role to sync until it has read that reply.
         if (role.get() != loggedIn_ && isPlayed(*role)) deliver(*role);

@@ -15,6 +15,9 @@ class Database;
 /// What one address may try only so often.
 enum class Attempt { Creation, WrongPassword };
 
+/// What one account may do only so often, from wherever it comes.
+enum class Pace { Speech, Marquee, NearbyList };
+
 /// Nothing done through a World is saved, synced or pushed unless commit() is reached.
 class World {
 public:
@@ -31,6 +34,9 @@ public:
     void requireAttemptLeft(Attempt kind, const std::string& address);
     /// Counts one against `address`, whether or not the request goes on to be refused.
     void countAttempt(Attempt kind, const std::string& address);
+
+    /// Refuses with Code::TooFast when the account has done this as often as it may of late, and counts it when not.
+    void keepPace(Pace kind, const std::string& pid);
 
     /// Epoch seconds; the same throughout the transaction.
     int now() const { return now_; }
@@ -49,8 +55,11 @@ public:
     std::vector<Role*> allRoles();
     std::vector<Role*> rolesOfAccount(const std::string& pid);
     std::vector<Role*> scriptedRoles();
-    /// The roles that clients have logged in to, whether or not they are still connected.
-    std::vector<Role*> playedRoles();
+    /// The roles that clients are playing, by id, in order: those logged in to of late, connected or not. None of
+    /// them is loaded, so it costs little however many there are.
+    std::vector<int> playedRoleIds() const;
+    /// Those of them whose client holds the main socket open, loaded.
+    std::vector<Role*> onlineRoles();
     /// Refuses with Code::NameTaken.
     Role& createRole(const std::string& pid, const std::string& name, int profession);
     bool isNameTaken(const std::string& name);

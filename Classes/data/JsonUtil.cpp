@@ -1,7 +1,9 @@
 #include "data/JsonUtil.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace kx::JsonUtil {
@@ -22,8 +24,20 @@ Integer asInteger(const Json::Value& value) {
     return number >= kLowest && number < -kLowest ? static_cast<Integer>(number) : 0;
 }
 
-bool isScalarNumber(const Json::Value& value) {
-    return value.isNumeric() || value.isBool();
+bool isText(const Json::Value& value) {
+    return value.isString() || isNumber(value);
+}
+
+bool isListOf(const Json::Value& value, bool (*fits)(const Json::Value&)) {
+    return value.isArray() && std::ranges::all_of(value, fits);
+}
+
+bool isPairList(const Json::Value& value) {
+    if (!value.isArray()) return false;
+    for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
+        if (!(i % 2 == 0 ? isText(value[i]) : isNumber(value[i]))) return false;
+    }
+    return true;
 }
 
 template <class T>
@@ -35,6 +49,40 @@ std::vector<T> asArray(const Json::Value& array, T (*convert)(const Json::Value&
 }
 
 }  // namespace
+
+bool isNumber(const Json::Value& value) {
+    return value.isNumeric() || value.isBool();
+}
+
+template <class T>
+const char* misfit(const Json::Value& value) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return isNumber(value) ? nullptr : "number";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return isText(value) ? nullptr : "text";
+    } else if constexpr (std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<float>>) {
+        return isListOf(value, isNumber) ? nullptr : "list of numbers";
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        return isListOf(value, isText) ? nullptr : "list of texts";
+    } else if constexpr (std::is_same_v<T, std::vector<MaterialInfo>>) {
+        return isPairList(value) ? nullptr : "list of codes and counts";
+    } else {
+        static_assert(std::is_same_v<T, Json::Value>, "a type that assign() reads");
+        return nullptr;
+    }
+}
+
+template const char* misfit<int>(const Json::Value&);
+template const char* misfit<int64_t>(const Json::Value&);
+template const char* misfit<float>(const Json::Value&);
+template const char* misfit<double>(const Json::Value&);
+template const char* misfit<bool>(const Json::Value&);
+template const char* misfit<std::string>(const Json::Value&);
+template const char* misfit<std::vector<int>>(const Json::Value&);
+template const char* misfit<std::vector<float>>(const Json::Value&);
+template const char* misfit<std::vector<std::string>>(const Json::Value&);
+template const char* misfit<std::vector<MaterialInfo>>(const Json::Value&);
+template const char* misfit<Json::Value>(const Json::Value&);
 
 std::optional<Json::Value> parseJson(std::string_view text) {
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
@@ -83,13 +131,13 @@ int64_t asInt64(const Json::Value& value) {
     return asInteger<int64_t>(value);
 }
 float asFloat(const Json::Value& value) {
-    return isScalarNumber(value) ? value.asFloat() : 0;
+    return isNumber(value) ? value.asFloat() : 0;
 }
 double asDouble(const Json::Value& value) {
-    return isScalarNumber(value) ? value.asDouble() : 0;
+    return isNumber(value) ? value.asDouble() : 0;
 }
 bool asBool(const Json::Value& value) {
-    return isScalarNumber(value) && value.asBool();
+    return isNumber(value) && value.asBool();
 }
 std::string asString(const Json::Value& value) {
     return value.isArray() || value.isObject() ? std::string() : value.asString();

@@ -41,6 +41,14 @@ void forEachPair(const Json::Value& array, Visitor visit) {
     for (Json::ArrayIndex i = 0; i + 1 < elements(array).size(); i += 2) visit(array[i], array[i + 1]);
 }
 
+/// A number or a truth value, which read as each other.
+bool isNumber(const Json::Value& value);
+
+/// What `assign` needs for a target of type T ("number", "text", "list of numbers" ...) when the value is something
+/// else, which it reads as 0 or empty; null when the value fits. A number fits a text: it reads as its decimal text.
+template <class T>
+const char* misfit(const Json::Value& value);
+
 /// Fractions are cut off; a number that does not fit reads as 0.
 int asInt(const Json::Value& value);
 int64_t asInt64(const Json::Value& value);

@@ -1,5 +1,8 @@
 #include "data/SysConfig.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/net/NetworkManager.h"
 #include "data/NameTable.h"
 #include "data/Table.h"
@@ -8,40 +11,54 @@
 namespace kx {
 namespace {
 
-using Reader = void (*)(const Json::Value& value);
+/// Reads the value of the row whose key is `key`. A value of the wrong type is logged, and reads as 0 or empty.
+using Reader = void (*)(const Json::Value& value, std::string_view key);
 
 template <auto& Setting>
-void plain(const Json::Value& value) {
-    JsonUtil::assign(Setting, value);
+void plain(const Json::Value& value, std::string_view key) {
+    assignCell(Setting, value, key);
+}
+
+/// A value that is not above 0 would break the game, so it is logged and the setting keeps its default.
+template <auto& Setting>
+void positive(const Json::Value& value, std::string_view key) {
+    if (JsonUtil::asDouble(value) > 0) return plain<Setting>(value, key);
+    logMisfit("positive number", key);
 }
 
 template <float& Setting>
-void percentage(const Json::Value& value) {
-    Setting = JsonUtil::asFloat(value) / 100;
+void percentage(const Json::Value& value, std::string_view key) {
+    assignCell(Setting, value, key);
+    Setting /= 100;
 }
 
-void readMainServer(const Json::Value& value) {
-    SysConfig::pubServer = JsonUtil::asString(value);
+void readMainServer(const Json::Value& value, std::string_view key) {
+    assignCell(SysConfig::pubServer, value, key);
     // A pack that names no public server uses the one the game was told to ask for the resource list, which is a
     // public server itself; so one option moves the whole game to another server.
     const std::string& base = SysConfig::pubServer.empty() ? Runtime::options().resourceUrl : SysConfig::pubServer;
     NetworkManager::getInstance().setBaseUrl(ServerGroup::Public, base);
 }
 
-void readFirstAreaSkill(const Json::Value& value) {
+void readFirstAreaSkill(const Json::Value& value, std::string_view key) {
     constexpr size_t kProfessions = 3;
+    if (!value.isArray()) logMisfit("list", key);
     SysConfig::firstAreaSkill.clear();
     for (const Json::Value& cards : JsonUtil::elements(value)) {
         if (SysConfig::firstAreaSkill.size() == kProfessions) break;
-        SysConfig::firstAreaSkill.push_back(JsonUtil::asStringArray(cards));
+        assignCell(SysConfig::firstAreaSkill.emplace_back(), cards, key);
     }
 }
 
-void readTotalSignRewards(const Json::Value& value) {
-    for (const int days : JsonUtil::asIntArray(JsonUtil::element(value, 0))) SysConfig::totalSignDays.push_back(days);
-    for (const std::string& item : JsonUtil::asStringArray(JsonUtil::element(value, 1))) {
-        SysConfig::totalSignRewards.push_back(item);
-    }
+void readTotalSignRewards(const Json::Value& value, std::string_view key) {
+    if (!value.isArray()) logMisfit("list", key);
+    std::vector<int> days;
+    std::vector<std::string> items;
+    // Either list may be left out.
+    if (const Json::Value& cell = JsonUtil::element(value, 0); !cell.isNull()) assignCell(days, cell, key);
+    if (const Json::Value& cell = JsonUtil::element(value, 1); !cell.isNull()) assignCell(items, cell, key);
+    std::ranges::copy(days, std::back_inserter(SysConfig::totalSignDays));
+    std::ranges::copy(items, std::back_inserter(SysConfig::totalSignRewards));
 }
 
 constexpr Named<Reader> kSettings[] = {
@@ -50,7 +67,7 @@ constexpr Named<Reader> kSettings[] = {
     {"totalSignRewards", readTotalSignRewards},
     {"potionLife", percentage<SysConfig::potionLife>},
     {"potionEnergy", percentage<SysConfig::potionEnergy>},
-    {"gravity", plain<SysConfig::gravity>},
+    {"gravity", positive<SysConfig::gravity>},
     {"xMoveFrontV", plain<SysConfig::xMoveFrontV>},
     {"xMoveBackV", plain<SysConfig::xMoveBackV>},
     {"hitsLevel", plain<SysConfig::hitsLevel>},
@@ -110,11 +127,12 @@ Json::Value SysConfig::firstAreaProperty;
 void SysConfig::initialize() {
     totalSignDays.clear();
     totalSignRewards.clear();
-    for (const Json::Value& row : readRows("desc/configuration.json")) {
-        const std::optional<Reader> read = codeOf(kSettings, JsonUtil::getStringValue(row, "key"));
+    forEachRow({"desc/configuration.json", nullptr, nullptr}, [](const Json::Value& row) {
+        const std::string key = JsonUtil::getStringValue(row, "key");
+        const std::optional<Reader> read = codeOf(kSettings, key);
         const Json::Value* value = JsonUtil::find(row, "value");
-        if (read && value) (*read)(*value);
-    }
+        if (read && value) (*read)(*value, key);
+    });
 }
 
 }  // namespace kx

@@ -17,7 +17,7 @@ struct SysConfig {
     static std::string pubServer;  ///< "mainServer": the public server's base URL; empty for the resource server.
 
     // Battle.
-    static inline float gravity = 0;
+    static inline float gravity = 2;  ///< Points a tick, each tick; never 0 or less, or the felled would never land.
     static inline float xMoveFrontV = 0;
     static inline float xMoveBackV = 0;
     static std::vector<int> hitsLevel;  ///< Combo counts at which the hit effects step up.

@@ -1,5 +1,9 @@
 #include "data/Table.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "engine/io/Files.h"
 
 namespace kx {
@@ -15,10 +19,31 @@ Json::Value readRows(const std::string& path, std::string_view rowsMember) {
     return Json::arrayValue;
 }
 
+namespace {
+
+/// What forEachRow() is reading on this thread, for logMisfit().
+struct Reading {
+    const char* path = nullptr;
+    int row = 0;
+};
+thread_local Reading reading;
+
+}  // namespace
+
 void forEachRow(const TableFile& file, const std::function<void(const Json::Value&)>& read) {
     if (file.beginLog) logLine("%s", file.beginLog);
-    for (const Json::Value& row : readRows(file.path, file.rowsMember)) read(row);
+    const Reading outer = std::exchange(reading, {file.path, 0});
+    for (const Json::Value& row : readRows(file.path, file.rowsMember)) {
+        ++reading.row;
+        read(row);
+    }
+    reading = outer;
     if (file.endLog) logLine("%s", file.endLog);
+}
+
+void logMisfit(const char* expected, std::string_view key) {
+    const std::string where = reading.path ? fmt::format("{} row {} ", reading.path, reading.row) : std::string();
+    logMissing(expected, fmt::format("{}\"{}\"", where, key));
 }
 
 }  // namespace kx

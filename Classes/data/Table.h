@@ -28,6 +28,17 @@ struct TableFile {
 /// Hands every row to `read`, in file order.
 void forEachRow(const TableFile& file, const std::function<void(const Json::Value& row)>& read);
 
+/// Logs a cell that reads as 0 or empty for being of the wrong type, as a missing resource is logged: "Missing
+/// number: desc/area.json row 3 "coin"", with the file and row that forEachRow() is reading on this thread.
+void logMisfit(const char* expected, std::string_view key);
+
+/// Converts the cell into the target, and logs it when it is of the wrong type.
+template <class T>
+void assignCell(T& target, const Json::Value& cell, std::string_view key) {
+    if (const char* expected = JsonUtil::misfit<T>(cell)) logMisfit(expected, key);
+    JsonUtil::assign(target, cell);
+}
+
 /// Fills one member of a record from a row. A cell that is absent leaves the member at its default.
 template <class Record>
 class Column {
@@ -35,7 +46,8 @@ public:
     /// A cell that is converted to the member's type.
     template <class T, class Owner>
     requires(!std::is_same_v<T, PropertyStruct>) Column(std::string_view key, T Owner::*member)
-        : Column(key, [member](Record& record, const Json::Value& cell) { JsonUtil::assign(record.*member, cell); }) {}
+        : Column(key,
+                 [member, key](Record& record, const Json::Value& cell) { assignCell(record.*member, cell, key); }) {}
 
     /// The eleven stats, from the cells whose keys end in the suffix.
     template <class Owner>

@@ -28,6 +28,7 @@ void whisper(Call& call, const Json::Value& partnerPid, const Json::Value& text)
 
 /// There are no guilds or teams to speak to.
 void speak(Call& call) {
+    call.world.keepPace(Pace::Speech, call.role.pid());
     const auto& content = call.message["content"];
     require(content.isObject() && content["c"].isInt() && content["m"].isString(), Code::BadRequest);
     const auto& text = content["m"];

@@ -20,6 +20,7 @@ void poll(Call& call) {
 }
 
 void forwardMarquee(Call& call) {
+    call.world.keepPace(Pace::Marquee, call.role.pid());
     const auto& content = call.message["content"];
     require(content.isObject() && content["m"].isString() && content["m"].asString().size() <= kLongestMarquee &&
                 isUtf8(content["m"].asString()),
@@ -46,7 +47,7 @@ void deliverChat(Role& listener, const Json::Value& line) {
 }
 
 void broadcastChat(World& world, const Json::Value& line) {
-    for (auto* listener : world.playedRoles()) deliverChat(*listener, line);
+    for (const int listener : world.playedRoleIds()) Inbox(world, listener, "chat").add(line);
 }
 
 }  // namespace server

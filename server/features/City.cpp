@@ -84,8 +84,11 @@ void relaySteps(Call& call) {
     // The client writes its own pid and name in; others are shown the role's, whatever was written.
     const auto packet = restampCityPacket(sent, call.role.pid(), call.role.name());
     require(packet.has_value(), Code::BadRequest);
-    for (auto* other : call.world.playedRoles()) {
-        if (other != &call.role && sceneOf(*other) == scene) Inbox(*other, "steps").add(object({{"m", *packet}}));
+    const auto& scenes = call.world.transient("scenes");
+    for (const int other : call.world.playedRoleIds()) {
+        if (other != call.role.id() && scenes[std::to_string(other)] == scene) {
+            Inbox(call.world, other, "steps").add(object({{"m", *packet}}));
+        }
     }
     showCity(call.role, scene);
 }

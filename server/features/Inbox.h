@@ -8,7 +8,10 @@ namespace server {
 /// Keeps the newest entries only, since a client may never come for them.
 class Inbox {
 public:
-    Inbox(Role& role, const std::string& kind) : entries_(role.world().transient(kind + std::to_string(role.id()))) {}
+    Inbox(Role& role, const std::string& kind) : Inbox(role.world(), role.id(), kind) {}
+    /// For a role that need not be loaded.
+    Inbox(World& world, int roleId, const std::string& kind)
+        : entries_(world.transient(kind + std::to_string(roleId))) {}
 
     void add(const Json::Value& entry) {
         entries_.append(entry);

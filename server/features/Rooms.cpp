@@ -117,14 +117,14 @@ void enterAnyRoom(Call& call) {
 }
 
 void listNearPlayers(Call& call) {
+    call.world.keepPace(Pace::NearbyList, call.role.pid());
     auto& list = call.data["array"] = array();
     // Nobody else can be online.
     auto candidates = call.world.scriptedRoles();
-    std::ranges::copy(call.world.playedRoles(), std::back_inserter(candidates));
+    std::ranges::copy(call.world.onlineRoles(), std::back_inserter(candidates));
     std::ranges::sort(candidates, {}, &Role::id);
     for (const Role* other : candidates) {
-        if (other == &call.role || !other->isOnline() || other->number(key::kCity) != call.role.number(key::kCity))
-            continue;
+        if (other == &call.role || other->number(key::kCity) != call.role.number(key::kCity)) continue;
         auto& entry = list.append(describe(*other));
         entry["pid"] = other->pid();
         entry["s"] = other->number(key::kFightValue);

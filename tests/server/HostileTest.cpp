@@ -256,6 +256,50 @@ TEST_F(Hostile, AFloodOfAccountsHeroesOrWrongPasswordsFromOneAddressIsHeldBack) 
     EXPECT_EQ(logIn("pw"), 2000);
 }
 
+TEST_F(Hostile, LinesAndListsOfPlayersNearbyComeOnlySoOftenFromOneAccount) {
+    struct Paced {
+        const char* action;
+        Json::Value message;
+        const char* atOnce;
+        const char* seconds;
+    };
+    const Paced paced[] = {
+        {"ChatServer/SpeakMessage", worldLine("hello"), "linesAtOnce", "secondsPerLine"},
+        {"ChatServer/ForwardMarquee", json("{'content':{'m':'hello','i':1}}"), "marqueesAtOnce", "secondsPerMarquee"},
+        {"GetNearInvitePlayers", {}, "nearbyListsAtOnce", "secondsPerNearbyList"},
+    };
+    for (const auto& [action, message, atOnce, seconds] : paced) {
+        const auto talker = play("veteran", fmt::format("talker-{}", action));
+        const auto neighbour = play("veteran", fmt::format("neighbour-{}", action));
+        for (int i = 0; i < tables.rule(atOnce); ++i) EXPECT_EQ(post(talker, action, message).code, 2000) << action;
+        EXPECT_EQ(post(talker, action, message).code, int(Code::TooFast)) << action;
+        // Another account from the same address still may.
+        EXPECT_EQ(post(neighbour, action, message).code, 2000) << action;
+        controls->advance(tables.rule(seconds));
+        EXPECT_EQ(post(talker, action, message).code, 2000) << action;
+        EXPECT_EQ(post(talker, action, message).code, int(Code::TooFast)) << action;
+    }
+}
+
+TEST_F(Hostile, APlayerIsForgottenOnlyOnceTheirClientHasGone) {
+    const auto polling = play("veteran", "polling");
+    const auto connected = play("veteran", "connected");
+    const auto gone = play("veteran", "gone");
+    Peer socket = connect(connected);
+    // A leap of the clock is one tick: nobody is forgotten for it.
+    controls->advance(24 * 3600);
+    EXPECT_EQ(post(gone, "GetFriendsInfo").code, 2000);
+    for (int second = 0; second < 600; ++second) {
+        controls->advance(1);
+        if (second % 5 == 0) post(polling, "ChatServer/ReceiveMessage", json("{'scene':-1}"));
+    }
+    EXPECT_EQ(post(polling, "GetFriendsInfo").code, 2000);
+    EXPECT_EQ(post(connected, "GetFriendsInfo").code, 2000);
+    EXPECT_EQ(post(gone, "GetFriendsInfo").code, int(Code::LoginExpired));
+    EXPECT_EQ(post(gone, "LoginChoose", object({{"rid", gone.roleId}})).code, 2000);
+    EXPECT_EQ(post(gone, "GetFriendsInfo").code, 2000);
+}
+
 TEST_F(Hostile, ABoardIsOnePageOfItsIndex) {
     const auto player = play("veteran");
     for (int i = 0; i < 120; ++i) controls->server().installFixture("newcomer", fmt::format("flood{}", i));

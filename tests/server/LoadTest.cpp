@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/server/ServerTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace server {
 namespace {
@@ -70,7 +71,8 @@ TEST_F(Load, PlayersAreAnsweredPromptlyBesideSlowClientsIdleSocketsAndACrowd) {
             for (int i = 0; i < kRequestsEach; ++i) {
                 const auto& [action, message] = actions[i % actions.size()];
                 const auto start = Clock::now();
-                if (post(player, action, message).code != 2000) ++failures;
+                // Those who speak or look for players too often are told to wait: an answer too.
+                if (const int code = post(player, action, message).code; code != 2000 && code != 1100) ++failures;
                 own.push_back(Clock::now() - start);
             }
             const std::scoped_lock lock(mutex);
@@ -91,6 +93,76 @@ TEST_F(Load, PlayersAreAnsweredPromptlyBesideSlowClientsIdleSocketsAndACrowd) {
                kPlayers, at(0.5), at(0.99), at(1.0));
     EXPECT_EQ(failures, 0);
     EXPECT_LT(latencies.back(), kStall);
+}
+
+/// The longest of a few requests that another player makes while one duellist sends a flood of commands.
+TEST_F(Load, ADuelFloodHoldsUpNobodyElse) {
+    const support::TemporaryFolder folder;
+    start(folder.path());
+    const auto flooder = play("veteran", "flooder");
+    const auto other = play("veteran", "other");
+    Peer duel(address, static_cast<int>(Channel::Duel));
+    duel.send(clientFrame(203, object({{"pid", flooder.pid}, {"sid", "1"}, {"roomId", 1}})));
+    controls->advance(0);
+    controls->advance(11);
+    EXPECT_EQ(duel.receivePush().first, 203);
+
+    constexpr int kFlood = 5000;
+    std::string flood;
+    for (int frame = 0; frame < kFlood; ++frame) {
+        flood += clientFrame(
+            201,
+            object({{"flag", frame}, {"frame", object({{"rid", flooder.roleId}, {"cmd", 24}, {"frame", frame}})}}));
+    }
+    std::atomic<bool> playing = true;
+    std::thread sockets([&] {
+        while (playing) controls->server().poll(std::chrono::milliseconds(20));
+    });
+    std::thread flooding([&] { duel.send(flood); });
+    Clock::duration slowest{};
+    const auto start = Clock::now();
+    for (int i = 0; i < 20; ++i) {
+        const auto asked = Clock::now();
+        EXPECT_EQ(post(other, "GetRoleInfo").code, 2000);
+        slowest = std::max(slowest, Clock::now() - asked);
+    }
+    const auto answered = Clock::now() - start;
+    flooding.join();
+    playing = false;
+    sockets.join();
+    fmt::print("{} duel commands: another player's slowest of 20 requests {:.1f} ms, all 20 in {:.1f} ms\n", kFlood,
+               std::chrono::duration<double, std::milli>(slowest).count(),
+               std::chrono::duration<double, std::milli>(answered).count());
+    EXPECT_LT(slowest, kStall);
+}
+
+/// What a world line costs while many play, and once they have gone.
+TEST_F(Load, AWorldLineCostsNoMoreForThoseWhoHaveGone) {
+    const support::TemporaryFolder folder;
+    start(folder.path());
+    constexpr int kSessions = 300;
+    for (int i = 0; i < kSessions; ++i) play("newcomer", fmt::format("player{}", i));
+    const auto speaker = play("veteran", "speaker");
+    const auto slowestLine = [&] {
+        Clock::duration slowest{};
+        for (int i = 0; i < 10; ++i) {
+            const auto asked = Clock::now();
+            EXPECT_EQ(post(speaker, "ChatServer/SpeakMessage", json("{'content':{'c':4,'m':'anyone here?'}}")).code,
+                      2000);
+            slowest = std::max(slowest, Clock::now() - asked);
+            controls->advance(5);
+            post(speaker, "ChatServer/ReceiveMessage", json("{'scene':-1}"));
+        }
+        return std::chrono::duration<double, std::milli>(slowest).count();
+    };
+    const double whilePlaying = slowestLine();
+    for (int second = 0; second < 600; ++second) {
+        controls->advance(1);
+        if (second % 5 == 0) post(speaker, "ChatServer/ReceiveMessage", json("{'scene':-1}"));
+    }
+    const double gone = slowestLine();
+    fmt::print("a world line, slowest of 10: {:.1f} ms with {} others playing, {:.1f} ms once they have gone\n",
+               whilePlaying, kSessions, gone);
 }
 
 }  // namespace

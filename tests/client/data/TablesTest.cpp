@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/EconomyTables.h"
@@ -63,6 +64,35 @@ TEST_F(Tables, ConfigurationConvertsEachKeyItsOwnWay) {
     EXPECT_THAT(SysConfig::firstAreaSkill, ElementsAre(ElementsAre("C1"), ElementsAre("C2")));
     EXPECT_THAT(SysConfig::totalSignDays, ElementsAre(3, 7, 9));
     EXPECT_THAT(SysConfig::totalSignRewards, ElementsAre("M2"));
+}
+
+TEST_F(Tables, ACellOfTheWrongTypeIsLoggedAndAConstantThatMustBePositiveKeepsItsDefault) {
+    const float gravity = SysConfig::gravity;
+    for (const char* wrong : {R"("two")", "0", "-2", "null", "[2]"}) {
+        const support::LogCapture lines;
+        files.load<SysConfig>("configuration", fmt::format(R"({{"key": "gravity", "value": {}}})", wrong));
+        EXPECT_EQ(SysConfig::gravity, gravity) << wrong;
+        EXPECT_THAT(lines.lines(), ElementsAre(R"(Missing positive number: desc/configuration.json row 1 "gravity")"))
+            << wrong;
+    }
+
+    const support::LogCapture lines;
+    files.load<SysConfig>("configuration", R"(
+        {"key": "gravity", "value": 3}, {"key": "Rage", "value": "lots"}, {"key": "hitsLevel", "value": [10, "x"]},
+        {"key": "resign", "value": 7}, {"key": "totalSignRewards", "value": [[1]]}, {"key": "luckyNumReward", "value": {}})");
+    files.load<TimeRewardLib>("timeReward", R"({"id": 1, "coin": "many"}, {"id": 2, "coin": 5})");
+    EXPECT_EQ(SysConfig::gravity, 3);
+    EXPECT_EQ(SysConfig::Rage, 0);
+    EXPECT_THAT(SysConfig::hitsLevel, ElementsAre(10, 0));
+    EXPECT_EQ(SysConfig::resign, "7");
+    EXPECT_EQ(TimeRewardLib::getTimeRewardDesc(1)->coin, 0);
+    EXPECT_EQ(TimeRewardLib::getTimeRewardDesc(2)->coin, 5);
+    EXPECT_THAT(
+        lines.lines(),
+        ElementsAre(R"(Missing number: desc/configuration.json row 2 "Rage")",
+                    R"(Missing list of numbers: desc/configuration.json row 3 "hitsLevel")",
+                    R"(Missing text: desc/configuration.json row 6 "luckyNumReward")", "TimeReward initialize begin",
+                    R"(Missing number: desc/timeReward.json row 1 "coin")", "TimeReward initialize end"));
 }
 
 TEST_F(Tables, BannedWordsAreMaskedByteForByteInFileOrder) {
