@@ -28,7 +28,7 @@ std::string guessed(AccountCall& call, const std::string& account, const Try& at
 /// Every login costs a slow hash, right or wrong. Attempts on a name that no account has count against the address
 /// alone, or a stream of made-up names would each be remembered apart.
 std::string countLogin(AccountCall& call, const std::string& name) {
-    const auto account = hasAccount(call.world, name) ? name : std::string();
+    auto account = hasAccount(call.world, name) ? name : std::string();
     call.world.requireAttemptLeft(Attempt::Login, call.address, account);
     call.world.countAttempt(Attempt::Login, call.address, account);
     return account;
