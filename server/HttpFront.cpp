@@ -147,10 +147,10 @@ void HttpFront::accept() {
             return exchange.peer == remote.sin_addr.s_addr && !exchange.done;
         };
         if (static_cast<std::size_t>(std::ranges::count_if(exchanges_, isFromThere)) >= kMostPerAddress) {
-            // Many players may share one address. A request that is read in full takes milliseconds, so the one that
-            // has been coming in for longest is the likeliest to be a stall: it makes room.
+            // Many players may share one address. A request and its answer take milliseconds, so the exchange that
+            // has been open for longest is the likeliest to be a stall: it makes room, unless a worker has it.
             const auto oldest = std::ranges::find_if(exchanges_, [&](const Exchange& exchange) {
-                return isFromThere(exchange) && exchange.phase == Exchange::Phase::Reading;
+                return isFromThere(exchange) && exchange.phase != Exchange::Phase::Working;
             });
             if (oldest == exchanges_.end()) continue;
             oldest->done = true;
