@@ -3,8 +3,13 @@
 #include <SDL_messagebox.h>
 #include <json/json.h>
 #include <malloc.h>
+#include <sodium.h>
+
+#include <array>
 
 #include <utility>
+
+#include "engine/io/Settings.h"
 
 namespace desktop {
 namespace {
@@ -12,13 +17,31 @@ namespace {
 /// Blocks of this size and more, pictures above all, are mapped from the system and given back when freed.
 constexpr int kMappedBlockBytes = 1 << 20;
 
+/// Where the sealed token of an account is kept: in the settings, beside the sealed password.
+constexpr const char* kTokenKeyPrefix = "sdkToken.";
+constexpr std::size_t kTokenBytes = 32;
+
+std::string compact(const Json::Value& answer) {
+    Json::StreamWriterBuilder style;
+    style["indentation"] = "";
+    return Json::writeString(style, answer);
+}
+
 std::string successWith(const char* key, const std::string& value) {
     Json::Value answer;
     answer["code"] = "0";
     answer[key] = value;
-    Json::StreamWriterBuilder style;
-    style["indentation"] = "";
-    return Json::writeString(style, answer);
+    return compact(answer);
+}
+
+std::optional<std::string> randomToken() {
+    if (sodium_init() < 0) return std::nullopt;
+    std::array<unsigned char, kTokenBytes> random{};
+    randombytes_buf(random.data(), random.size());
+    std::string hex(random.size() * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), random.data(), random.size());
+    hex.pop_back();
+    return hex;
 }
 
 }  // namespace
@@ -42,8 +65,26 @@ bool DesktopShell::checkForUpdate() {
 }
 
 bool DesktopShell::login() {
-    answer(&kx::Application::onLoginAnswer, successWith("account", account_));
+    const auto token = accountToken();
+    if (!token) return false;
+    Json::Value login;
+    login["code"] = "0";
+    login["account"] = account_;
+    login["token"] = *token;
+    answer(&kx::Application::onLoginAnswer, compact(login));
     return true;
+}
+
+std::optional<std::string> DesktopShell::accountToken() {
+    const std::string key = kTokenKeyPrefix + account_;
+    if (auto kept = keyStore_.unseal(kx::Settings::getText(key))) return kept;
+    auto token = randomToken();
+    const auto sealed = token ? keyStore_.seal(*token) : std::nullopt;
+    if (!sealed) return std::nullopt;
+    kx::Settings::setText(key, *sealed);
+    // Lost with a crash before the next frame, the token would lock this device out of the account it has just made.
+    if (!kx::Settings::flush()) return std::nullopt;
+    return token;
 }
 
 bool DesktopShell::pay(const kx::PaymentOrder& order) {

@@ -1,4 +1,6 @@
 // The desktop's stand-in for the publisher's SDK and the video player: it agrees to everything and charges nothing.
+// It logs in to the account named on the command line with a random token of its own, made at the first login, which
+// proves the account to the server ever after.
 #pragma once
 
 #include <functional>
@@ -38,6 +40,9 @@ protected:
     virtual void answer(Receiver receiver, std::string json);
 
 private:
+    /// The account's token, sealed in the settings; nothing when it cannot be kept.
+    std::optional<std::string> accountToken();
+
     std::string account_;
     KeyStore keyStore_;
     std::vector<std::function<void(kx::Application&)>> answers_;

@@ -15,6 +15,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t kLongestName = 64;
+/// A token that the SDK makes is long and random; a shorter one could be guessed.
+constexpr std::size_t kShortestToken = 16;
 /// In place of a hash: no secret has been chosen yet.
 constexpr auto kUnset = "";
 /// In place of a hash: this way in is closed.
@@ -31,20 +33,11 @@ void startSodium() {
 }
 
 std::string hashOf(World& world, const std::string& secret) {
-    startSodium();
-    const bool cheap = world.options().cheapHashing;
-    std::array<char, crypto_pwhash_STRBYTES> hash{};
-    if (crypto_pwhash_str(hash.data(), secret.data(), secret.size(),
-                          cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-        throw std::runtime_error("no memory for a password hash");
-    }
-    return hash.data();
+    return world.passwords().hashOf(secret);
 }
 
-bool matches(const std::string& hash, const std::string& secret) {
-    startSodium();
-    return crypto_pwhash_str_verify(hash.c_str(), secret.data(), secret.size()) == 0;
+bool matches(World& world, const std::string& hash, const std::string& secret) {
+    return world.passwords().matches(hash, secret);
 }
 
 /// Never from the seeded generator, which repeats.
@@ -111,17 +104,20 @@ std::string registerAccount(World& world, const std::string& name, const std::st
 
 std::string logInWithPassword(World& world, const std::string& name, const std::string& password) {
     const auto account = findAccount(world, name);
-    require(account && matches(account->passwordHash, password), Code::WrongPassword);
+    require(account && matches(world, account->passwordHash, password), Code::WrongPassword);
     return account->pid;
 }
 
 std::string logInWithSdk(World& world, const std::string& name, const std::string& token) {
+    // Without a token, whoever knows the name would be the account's owner.
+    require(token.size() >= kShortestToken, Code::WrongPassword);
     const auto account = sdkAccount(world, name);
-    if (account.tokenHash == kUnset) {
-        world.database().run("UPDATE accounts SET token_hash = ? WHERE pid = ?", {hashOf(world, token), account.pid});
-    } else {
-        require(matches(account.tokenHash, token), Code::WrongPassword);
-    }
+    if (matches(world, account.tokenHash, token)) return account.pid;
+    // Until the first login that brings a token claims it, nobody owns the account: a fixture's, or one that an
+    // earlier server let in with no token at all.
+    const bool claimed = account.tokenHash != kUnset && !matches(world, account.tokenHash, "");
+    require(!claimed, Code::WrongPassword);
+    world.database().run("UPDATE accounts SET token_hash = ? WHERE pid = ?", {hashOf(world, token), account.pid});
     return account.pid;
 }
 
@@ -155,7 +151,7 @@ void changePassword(World& world, const std::string& pid, const std::string& cre
                     const std::string& replacement) {
     const auto hash = accountRow(world, pid)[0];
     require(hash != kUnset && hash != kNever, Code::NoPassword);
-    require(matches(hash, old), Code::WrongPassword);
+    require(matches(world, hash, old), Code::WrongPassword);
     require(!replacement.empty(), Code::BadRequest);
     world.database().run("UPDATE accounts SET password_hash = ? WHERE pid = ?", {hashOf(world, replacement), pid});
     world.database().run("DELETE FROM credentials WHERE pid = ? AND hash != ?", {pid, credentialHash(credential)});

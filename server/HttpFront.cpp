@@ -1,17 +1,18 @@
 #include "server/HttpFront.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fstream>
 #include <regex>
 
 #include "server/HttpMessage.h"
@@ -28,6 +29,8 @@ constexpr std::size_t kWorkerCount = 8;
 /// From the connection to the last byte of the request, and again for reading the whole answer.
 constexpr auto kPatience = std::chrono::seconds(5);
 constexpr std::size_t kMostPerAddress = 32;
+/// What is read of a file at a time, for one client.
+constexpr std::size_t kFilePiece = 64 * 1024;
 constexpr std::size_t kMostExchanges = 256;
 constexpr auto kUpdatePath = "/update/";
 constexpr auto kUpdateFilesPath = "/update/Resources/";
@@ -51,13 +54,13 @@ Descriptor listenOn(const std::string& address) {
     return listener;
 }
 
-std::optional<std::string> fileContents(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (!in && !in.eof()) return std::nullopt;
-    return bytes;
+/// An open regular file and its size.
+std::optional<std::pair<Descriptor, std::uint64_t>> openFile(const std::filesystem::path& path) {
+    // Not blocking, or a named pipe would wait for a writer.
+    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return std::pair{std::move(file), static_cast<std::uint64_t>(status.st_size)};
 }
 
 }  // namespace
@@ -70,7 +73,9 @@ struct HttpFront::Exchange {
     std::uint64_t id;
     Clock::time_point deadline;
     Phase phase = Phase::Reading;
-    std::string bytes;  ///< What has come in; then what is still to go out.
+    std::string bytes;               ///< What has come in; then what is still to go out.
+    std::optional<Descriptor> file;  ///< Goes out after `bytes`.
+    std::uint64_t fileLeft = 0;
     bool continued = false;
     bool done = false;
 };
@@ -120,6 +125,7 @@ void HttpFront::listen() {
         accept();
         const auto now = Clock::now();
         for (auto& exchange : exchanges_) {
+            if (exchange.done) continue;  // Made room for a newcomer.
             if (exchange.phase == Exchange::Phase::Reading) read(exchange);
             if (exchange.phase == Exchange::Phase::Writing) write(exchange);
             if (exchange.phase != Exchange::Phase::Working && now >= exchange.deadline) exchange.done = true;
@@ -137,9 +143,20 @@ void HttpFront::accept() {
             accept4(listener_.get(), reinterpret_cast<sockaddr*>(&remote), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
         Descriptor socket(fd);
-        const auto fromThere = std::ranges::count_if(
-            exchanges_, [&](const Exchange& exchange) { return exchange.peer == remote.sin_addr.s_addr; });
-        if (exchanges_.size() >= kMostExchanges || static_cast<std::size_t>(fromThere) >= kMostPerAddress) continue;
+        const auto isFromThere = [&](const Exchange& exchange) {
+            return exchange.peer == remote.sin_addr.s_addr && !exchange.done;
+        };
+        if (static_cast<std::size_t>(std::ranges::count_if(exchanges_, isFromThere)) >= kMostPerAddress) {
+            // Many players may share one address. A request and its answer take milliseconds, so the exchange that
+            // has been open for longest is the likeliest to be a stall: it makes room, unless a worker has it.
+            const auto oldest = std::ranges::find_if(exchanges_, [&](const Exchange& exchange) {
+                return isFromThere(exchange) && exchange.phase != Exchange::Phase::Working;
+            });
+            if (oldest == exchanges_.end()) continue;
+            oldest->done = true;
+        } else if (exchanges_.size() >= kMostExchanges) {
+            continue;
+        }
         const int on = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         exchanges_.push_back({std::move(socket), remote.sin_addr.s_addr, ++lastExchange_, Clock::now() + kPatience});
@@ -198,7 +215,16 @@ void HttpFront::read(Exchange& exchange) {
 }
 
 void HttpFront::write(Exchange& exchange) {
-    while (!exchange.bytes.empty()) {
+    for (;;) {
+        if (exchange.bytes.empty() && exchange.file && exchange.fileLeft > 0) {
+            exchange.bytes.resize(std::min<std::uint64_t>(kFilePiece, exchange.fileLeft));
+            const auto count = ::read(exchange.file->get(), exchange.bytes.data(), exchange.bytes.size());
+            // A file that shrank meanwhile leaves the answer short, and the client sees that it is.
+            if (count <= 0) exchange.fileLeft = 0;
+            exchange.bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(0, count)));
+            exchange.fileLeft -= std::min<std::uint64_t>(exchange.fileLeft, exchange.bytes.size());
+        }
+        if (exchange.bytes.empty()) break;
         const auto sent = send(exchange.socket.get(), exchange.bytes.data(), exchange.bytes.size(), MSG_NOSIGNAL);
         if (sent < 0) {
             if (!wouldBlock()) exchange.done = true;
@@ -219,6 +245,8 @@ void HttpFront::takeAnswers() {
         const auto exchange = std::ranges::find(exchanges_, answer.exchange, &Exchange::id);
         if (exchange == exchanges_.end()) continue;
         exchange->bytes = std::move(answer.bytes);
+        if (answer.file) exchange->file.emplace(std::move(*answer.file));
+        exchange->fileLeft = answer.fileBytes;
         exchange->phase = Exchange::Phase::Writing;
         exchange->deadline = Clock::now() + kPatience;
     }
@@ -234,17 +262,18 @@ void HttpFront::work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        auto bytes = answer(job);
+        auto answered = answer(job);
+        answered.exchange = job.exchange;
         {
             const std::scoped_lock lock(mutex_);
-            answers_.push_back({job.exchange, std::move(bytes)});
+            answers_.push_back(std::move(answered));
         }
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(wake_.get(), &one, sizeof one);
     }
 }
 
-std::string HttpFront::answer(const Job& job) const {
+HttpFront::Answer HttpFront::answer(const Job& job) const {
     static const std::regex kAction(R"(/(\w+)/(\w+))");
     std::smatch match;
     if (job.method == "POST" && std::regex_match(job.target, match, kAction)) {
@@ -255,17 +284,20 @@ std::string HttpFront::answer(const Job& job) const {
             return isResourceList ? Response{.body = updateUrl_} : serve_(request);
         };
         const auto response = options_.interceptor ? options_.interceptor(request, answer) : answer();
-        return httpResponse(response.status, response.body);
+        return {.bytes = httpResponse(response.status, response.body)};
     }
     if (job.method == "GET") {
         const auto& updates = options_.updates.empty() ? options_.pack : options_.updates;
         for (const char* prefix : {kUpdateFilesPath, kUpdatePath}) {
             const auto path = pathBelow(job.target, prefix);
-            const auto contents = path ? fileContents(updates / *path) : std::nullopt;
-            if (contents) return httpResponse(200, *contents, "application/octet-stream");
+            if (auto file = path ? openFile(updates / *path) : std::nullopt) {
+                return {.bytes = httpHead(200, file->second, "application/octet-stream"),
+                        .file = std::move(file->first),
+                        .fileBytes = file->second};
+            }
         }
     }
-    return httpResponse(kNotFound, "");
+    return {.bytes = httpResponse(kNotFound, "")};
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -33,8 +34,11 @@ private:
         std::string body;
     };
     struct Answer {
-        std::uint64_t exchange;
+        std::uint64_t exchange = 0;
         std::string bytes;
+        /// A file of the hot update, sent after `bytes` a piece at a time, so that it never sits whole in memory.
+        std::optional<Descriptor> file;
+        std::uint64_t fileBytes = 0;
     };
 
     void listen();
@@ -43,7 +47,7 @@ private:
     void write(Exchange& exchange);
     void takeAnswers();
     void work();
-    std::string answer(const Job& job) const;
+    Answer answer(const Job& job) const;
 
     Options options_;
     std::function<Response(const Request&)> serve_;

@@ -50,6 +50,7 @@ ParsedHead parseHead(std::string_view bytes) {
     if (end > kLongestHead) return {.problem = HeadProblem::TooLong};
 
     HttpHead head{.size = end + kEndOfHead.size()};
+    bool hasLength = false;
     const auto lines = bytes.substr(0, end);
     const auto firstEnd = lines.find(kLineEnd);
     const auto requestLine = lines.substr(0, firstEnd);
@@ -73,10 +74,15 @@ ParsedHead parseHead(std::string_view bytes) {
         const auto name = lowered(trimmed(line.substr(0, colon)));
         const auto value = trimmed(line.substr(colon + 1));
         if (name == "content-length") {
-            const auto parsed = std::from_chars(value.data(), value.data() + value.size(), head.contentLength);
-            if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size()) {
+            std::size_t length = 0;
+            const auto parsed = std::from_chars(value.data(), value.data() + value.size(), length);
+            // Two lengths that differ would let a proxy in front and this server see different requests.
+            if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() ||
+                (hasLength && length != head.contentLength)) {
                 return {.problem = HeadProblem::Malformed};
             }
+            head.contentLength = length;
+            hasLength = true;
         } else if (name == "transfer-encoding") {
             return {.problem = HeadProblem::Malformed};  // Every client of ours gives the length.
         } else if (name == "expect") {
@@ -86,9 +92,13 @@ ParsedHead parseHead(std::string_view bytes) {
     return {.head = std::move(head)};
 }
 
+std::string httpHead(int status, std::uint64_t bodyBytes, std::string_view contentType) {
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", status,
+                       reasonOf(status), contentType, bodyBytes);
+}
+
 std::string httpResponse(int status, std::string_view body, std::string_view contentType) {
-    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                       status, reasonOf(status), contentType, body.size(), body);
+    return httpHead(status, body.size(), contentType) + std::string(body);
 }
 
 std::optional<std::string> pathBelow(std::string_view target, std::string_view prefix) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ ParsedHead parseHead(std::string_view bytes);
 
 /// A whole response, after which the connection closes.
 std::string httpResponse(int status, std::string_view body, std::string_view contentType = "text/plain; charset=utf-8");
+/// The head of one whose body of `bodyBytes` follows on its own.
+std::string httpHead(int status, std::uint64_t bodyBytes, std::string_view contentType);
 
 /// A path of the target below `prefix`, decoded; nothing when it is not below it or would climb out of it.
 std::optional<std::string> pathBelow(std::string_view target, std::string_view prefix);

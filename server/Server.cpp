@@ -23,6 +23,9 @@ constexpr int kLogInAgainPush = 2007;
 /// A client asks for its chat every five seconds while it runs. One that has asked for nothing for this many ticks
 /// and holds no socket has gone, and must log in again when it comes back.
 constexpr std::int64_t kTicksToForgetSession = 600;
+/// A request that wants a hash runs again once it is worked out; a login needs up to three, one after the other. Should
+/// other requests keep changing what it must hash, the last round hashes under the lock.
+constexpr int kMostRounds = 5;
 
 const std::map<std::string, Group> kGroups{
     {"PubServer", Group::Public}, {"MainServer", Group::Main}, {"ChatServer", Group::Chat}};
@@ -125,24 +128,39 @@ private:
         if (!handler) return {.status = kNotFound};
         if (!request.message) return refusal(Code::BadRequest);
 
-        const std::scoped_lock lock(mutex);
-        // A hello sent before this request must count before it, or a push the request causes would be lost.
-        serveSockets();
-        try {
-            return {.body = compactJson(answer(request, *handler, group->second))};
-        } catch (const Refusal& refused) {
-            return refusal(refused.code);
-        } catch (const Json::LogicError& mistyped) {
-            logFailure(request.action, mistyped);
-            return refusal(Code::BadRequest);
-        } catch (const std::exception& error) {
-            logFailure(request.action, error);
-            return {.status = kInternalError};
+        Passwords passwords(host.options.cheapHashing, Passwords::Work::Later);
+        for (int round = 1;; ++round) {
+            if (round == kMostRounds) passwords.workAtOnce();
+            {
+                const std::scoped_lock lock(mutex);
+                // A hello sent before this request must count before it, or a push the request causes would be lost.
+                serveSockets();
+                try {
+                    return {.body = compactJson(answer(request, *handler, group->second, passwords))};
+                } catch (const HashNeeded&) {
+                    // Undone; it runs again once the hashes are there.
+                } catch (const Refusal& refused) {
+                    return refusal(refused.code);
+                } catch (const Json::LogicError& mistyped) {
+                    logFailure(request.action, mistyped);
+                    return refusal(Code::BadRequest);
+                } catch (const std::exception& error) {
+                    logFailure(request.action, error);
+                    return {.status = kInternalError};
+                }
+            }
+            try {
+                passwords.workOut();
+            } catch (const std::exception& error) {
+                logFailure(request.action, error);
+                return {.status = kInternalError};
+            }
         }
     }
 
-    Json::Value answer(const Request& request, const Registry::AccountHandler& handler, Group group) {
-        World world(host);
+    Json::Value answer(const Request& request, const Registry::AccountHandler& handler, Group group,
+                       Passwords& passwords) {
+        World world(host, &passwords);
         const auto pid = accountOfCredential(host.database, request.pid);
         AccountCall call{world, host.tables, pid, *request.message};
         call.credential = request.pid;

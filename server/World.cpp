@@ -20,12 +20,18 @@ Json::Value parseSaved(const std::string& text) {
 
 }  // namespace
 
-World::World(Host& host) : host_(host), now_(static_cast<int>(host.options.clock())) {
+World::World(Host& host, Passwords* passwords)
+    : host_(host),
+      ownPasswords_(host.options.cheapHashing, Passwords::Work::AtOnce),
+      passwords_(passwords ? passwords : &ownPasswords_),
+      now_(static_cast<int>(host.options.clock())) {
     database().run("BEGIN");
 }
 
 World::~World() {
     if (!committed_) database().rollBack();
+    // Undone only to run again, once its hashes are worked out: then it will count.
+    if (!passwords_->awaitsWork()) spendAttempts();
 }
 
 Tables& World::tables() {
@@ -49,22 +55,35 @@ struct AttemptRules {
 
 const std::map<Attempt, AttemptRules> kAttemptRules{
     {Attempt::Creation, {"creationsAtOnce", "secondsPerCreation"}},
-    {Attempt::WrongPassword, {"wrongPasswordsAtOnce", "secondsPerWrongPassword"}}};
+    {Attempt::WrongPassword, {"wrongPasswordsAtOnce", "secondsPerWrongPassword"}},
+    {Attempt::Login, {"loginsAtOnce", "secondsPerLogin"}}};
 
 Throttle::Allowance allowanceOf(Tables& tables, Attempt kind) {
     const auto& rules = kAttemptRules.at(kind);
     return {tables.rule(rules.most), tables.rule(rules.seconds)};
 }
 
-}  // namespace
-
-void World::requireAttemptLeft(Attempt kind, const std::string& address) {
-    const auto& rules = kAttemptRules.at(kind);
-    require(host_.throttle.allows(rules.most, address, now_, allowanceOf(tables(), kind)), Code::TooManyTries);
+/// The server's own requests have no address, and are never held back.
+std::string throttleKey(const std::string& address, const std::string& account) {
+    return address.empty() || account.empty() ? address : address + ' ' + account;
 }
 
-void World::countAttempt(Attempt kind, const std::string& address) {
-    host_.throttle.spend(kAttemptRules.at(kind).most, address, now_, allowanceOf(tables(), kind));
+}  // namespace
+
+void World::requireAttemptLeft(Attempt kind, const std::string& address, const std::string& account) {
+    const auto& rules = kAttemptRules.at(kind);
+    require(host_.throttle.allows(rules.most, throttleKey(address, account), now_, allowanceOf(tables(), kind)),
+            Code::TooManyTries);
+}
+
+void World::countAttempt(Attempt kind, const std::string& address, const std::string& account) {
+    attempts_.push_back({kAttemptRules.at(kind).most, throttleKey(address, account), allowanceOf(tables(), kind)});
+}
+
+void World::spendAttempts() {
+    for (const auto& attempt : std::exchange(attempts_, {})) {
+        host_.throttle.spend(attempt.kind, attempt.key, now_, attempt.allowance);
+    }
 }
 
 namespace {

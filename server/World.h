@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "server/Passwords.h"
 #include "server/Role.h"
+#include "server/Throttle.h"
 
 namespace server {
 
@@ -13,7 +15,7 @@ struct Host;
 class Database;
 
 /// What one address may try only so often.
-enum class Attempt { Creation, WrongPassword };
+enum class Attempt { Creation, WrongPassword, Login };
 
 /// What one account may do only so often, from wherever it comes.
 enum class Pace { Speech, Marquee, NearbyList };
@@ -21,7 +23,8 @@ enum class Pace { Speech, Marquee, NearbyList };
 /// Nothing done through a World is saved, synced or pushed unless commit() is reached.
 class World {
 public:
-    explicit World(Host& host);
+    /// Without `passwords`, every hash is worked out where it is asked for.
+    explicit World(Host& host, Passwords* passwords = nullptr);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
@@ -29,11 +32,14 @@ public:
     Tables& tables();
     const Options& options() const;
     Database& database();
+    Passwords& passwords() { return *passwords_; }
     /// Refuses with Code::TooManyTries when `address` has no attempt of this kind left; the server's own requests,
-    /// which have no address, always have.
-    void requireAttemptLeft(Attempt kind, const std::string& address);
-    /// Counts one against `address`, whether or not the request goes on to be refused.
-    void countAttempt(Attempt kind, const std::string& address);
+    /// which have no address, always have. With an `account`, the attempts on that account from that address are
+    /// counted apart from every other's, so that one player behind a shared address cannot shut out the rest.
+    void requireAttemptLeft(Attempt kind, const std::string& address, const std::string& account = {});
+    /// Counts one against `address` when the transaction ends, whether or not the request is refused; but not when it
+    /// is only to run again once its hashes are worked out.
+    void countAttempt(Attempt kind, const std::string& address, const std::string& account = {});
 
     /// Refuses with Code::TooFast when the account has done this as often as it may of late, and counts it when not.
     void keepPace(Pace kind, const std::string& pid);
@@ -85,16 +91,25 @@ private:
 
     Json::Value& document(const std::string& name, bool transient);
     std::vector<Role*> load(const std::vector<std::vector<std::string>>& idRows);
+    void spendAttempts();
     void catchUp(Role& role);
     bool isPlayed(const Role& role) const;
     void deliver(Role& role);
 
     Host& host_;
+    Passwords ownPasswords_;
+    Passwords* passwords_;
     int now_;
     bool committed_ = false;
     std::map<int, std::unique_ptr<Role>> roles_;
     std::map<std::string, Document> documents_;
     Role* loggedIn_ = nullptr;
+    struct CountedAttempt {
+        std::string kind;
+        std::string key;
+        Throttle::Allowance allowance;
+    };
+    std::vector<CountedAttempt> attempts_;  ///< Spent when the transaction ends.
 };
 
 }  // namespace server

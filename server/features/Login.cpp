@@ -12,16 +12,26 @@ void answerWithAccount(AccountCall& call, const std::string& pid) {
     call.data["lastPlat"] = lastServer(call.world, pid);
 }
 
-/// Counts a wrong password or token against the address that sent it, and shuts out an address that has sent many.
+/// Counts a wrong password or token against the account and the address that sent it, and shuts that address out of
+/// that account once it has sent many. `account` is a name or a pid, or nothing for a name that no account has.
 template <class Try>
-std::string guessed(AccountCall& call, const Try& attempt) {
-    call.world.requireAttemptLeft(Attempt::WrongPassword, call.address);
+std::string guessed(AccountCall& call, const std::string& account, const Try& attempt) {
+    call.world.requireAttemptLeft(Attempt::WrongPassword, call.address, account);
     try {
         return attempt();
     } catch (const Refusal& refused) {
-        if (refused.code == Code::WrongPassword) call.world.countAttempt(Attempt::WrongPassword, call.address);
+        if (refused.code == Code::WrongPassword) call.world.countAttempt(Attempt::WrongPassword, call.address, account);
         throw;
     }
+}
+
+/// Every login costs a slow hash, right or wrong. Attempts on a name that no account has count against the address
+/// alone, or a stream of made-up names would each be remembered apart.
+std::string countLogin(AccountCall& call, const std::string& name) {
+    auto account = hasAccount(call.world, name) ? name : std::string();
+    call.world.requireAttemptLeft(Attempt::Login, call.address, account);
+    call.world.countAttempt(Attempt::Login, call.address, account);
+    return account;
 }
 
 void countCreation(AccountCall& call) {
@@ -37,15 +47,19 @@ void registerUser(AccountCall& call) {
 void logIn(AccountCall& call) {
     const auto& sdk = call.message["loginObj"];
     if (sdk.isNull()) {
+        const auto name = call.text("un");
+        const auto account = countLogin(call, name);
         return answerWithAccount(
-            call, guessed(call, [&] { return logInWithPassword(call.world, call.text("un"), call.text("psw")); }));
+            call, guessed(call, account, [&] { return logInWithPassword(call.world, name, call.text("psw")); }));
     }
     require(sdk.isObject() && sdk["account"].isString(), Code::BadRequest);
+    const auto name = sdk["account"].asString();
+    const auto& token = sdk["token"];
+    require(token.isNull() || token.isString(), Code::BadRequest);
+    const auto account = countLogin(call, name);
     // The first SDK login makes the account.
-    if (!hasAccount(call.world, sdk["account"].asString())) countCreation(call);
-    answerWithAccount(call, guessed(call, [&] {
-                          return logInWithSdk(call.world, sdk["account"].asString(), sdk["token"].asString());
-                      }));
+    if (account.empty()) countCreation(call);
+    answerWithAccount(call, guessed(call, account, [&] { return logInWithSdk(call.world, name, token.asString()); }));
 }
 
 /// Every entry leads to this one world.
@@ -64,7 +78,7 @@ void rememberServer(AccountCall& call) {
 
 void updatePassword(AccountCall& call) {
     require(call.text("npsw") == call.text("qnpsw"), Code::BadRequest);
-    guessed(call, [&] {
+    guessed(call, call.pid, [&] {
         changePassword(call.world, call.pid, call.credential, call.text("psw"), call.text("npsw"));
         return std::string();
     });

@@ -10,6 +10,8 @@ namespace {
 constexpr int kNewsPush = 2004;
 /// From 50 on, the client would put news at the front; it never gets there.
 constexpr unsigned kMostNews = 50;
+/// A friend request and a few invitations; no one sender may take the reader's whole list.
+constexpr long kMostNewsFromOne = 5;
 
 void handleNews(Call& call) {
     const int index = call.number("index");
@@ -39,7 +41,9 @@ void sendNews(Role& reader, NewsKind kind, const Role& sender, int subject) {
     const bool isRepeat = std::any_of(list.begin(), list.end(), [&](const Json::Value& listed) {
         return listed["t"] == news["t"] && listed["r"] == news["r"] && listed["m"] == news["m"];
     });
-    if (isRepeat || list.size() >= kMostNews) return;
+    const auto fromSender =
+        std::count_if(list.begin(), list.end(), [&](const Json::Value& listed) { return listed["r"] == news["r"]; });
+    if (isRepeat || list.size() >= kMostNews || fromSender >= kMostNewsFromOne) return;
     list.append(news);
 
     Json::Value push;

@@ -4,6 +4,7 @@
 #include "server/Accounts.h"
 #include "server/Economy.h"
 #include "server/Feature.h"
+#include "server/Names.h"
 
 namespace server {
 namespace {
@@ -19,8 +20,7 @@ bool isUsableName(const std::string& name) {
     const auto isMarkup = [](unsigned char byte) {
         return byte < ' ' || std::string_view("<>[]{}").find(byte) != std::string_view::npos;
     };
-    return name.find_first_not_of(' ') != std::string::npos && name.size() <= kLongestNameBytes &&
-           std::ranges::none_of(name, isMarkup) && isUtf8(name);
+    return name.size() <= kLongestNameBytes && std::ranges::none_of(name, isMarkup) && isPlainName(name);
 }
 
 void listRoles(AccountCall& call) {

@@ -1,9 +1,14 @@
 // A player who reads what the server shows of others and tries to act as them.
+#include <fstream>
 #include <list>
+#include <thread>
 
+#include "server/Database.h"
 #include "server/HttpMessage.h"
 #include "server/Wire.h"
+#include "server/features/News.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace server {
 namespace {
@@ -70,9 +75,7 @@ TEST_F(Hostile, NothingShownOfAPlayerActsAsThem) {
 
 TEST_F(Hostile, ACredentialChangesAtEachLoginAndAPasswordCannotBeAddedToAnSdkAccount) {
     const auto logIn = [&] {
-        return Player{.pid = post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'sam','token':'t'}}"))
-                                 .data["pid"]
-                                 .asString()};
+        return Player{.pid = logInWithSdk("sam", "sam's very own token").data["pid"].asString()};
     };
     const auto first = logIn();
     const auto second = logIn();
@@ -91,6 +94,54 @@ TEST_F(Hostile, ACredentialChangesAtEachLoginAndAPasswordCannotBeAddedToAnSdkAcc
     EXPECT_EQ(post(ownerDevice, "PubServer/UpdatePwd", json("{'psw':'old','npsw':'new','qnpsw':'new'}")).code, 2000);
     EXPECT_EQ(post(thiefDevice, "GetRoleInfo").code, 1089);
     EXPECT_EQ(post(ownerDevice, "GetRoleInfo").code, 2000);
+}
+
+TEST_F(Hostile, AnSdkAccountIsTheirsWhoFirstBringsAToken) {
+    const auto owner = controls->server().installFixture("veteran", "player");
+    // As an older server kept the accounts that logged in with no token.
+    controls->server().edit([](World& world) {
+        world.database().run("INSERT INTO accounts VALUES ('old-pid', 'old', '', ?, '')",
+                             {world.passwords().hashOf("")});
+    });
+    for (const auto* account : {"player", "old", "new"}) {
+        for (const auto* token : {"", "short"}) EXPECT_EQ(logInWithSdk(account, token).code, 1005) << account;
+        const auto claim = logInWithSdk(account, std::string(account) + "'s own secret");
+        ASSERT_EQ(claim.code, 2000) << account;
+        EXPECT_EQ(logInWithSdk(account, "somebody else's secret").code, 1005) << account;
+        EXPECT_EQ(logInWithSdk(account, "").code, 1005) << account;
+        const Player again{.pid = logInWithSdk(account, std::string(account) + "'s own secret").data["pid"].asString()};
+        EXPECT_EQ(post(again, "GetRoleInfo").code, 2000) << account;
+    }
+    const Player claimed{.pid = logInWithSdk("player", "player's own secret").data["pid"].asString()};
+    EXPECT_EQ(post(claimed, "GetRoleInfo").data["players"][0]["r"], owner.roleId);
+}
+
+TEST_F(Hostile, PasswordsAreHashedWithNoLockHeld) {
+    controls.reset();
+    Server server(Options{.pack = KELVORAXE_PACK_DIR, .address = address});
+    const auto hashStart = std::chrono::steady_clock::now();
+    server.edit([](World& world) { world.passwords().hashOf("one hash's time"); });
+    const auto oneHash = std::chrono::steady_clock::now() - hashStart;
+
+    std::vector<std::thread> loopers;
+    for (int i = 0; i < 3; ++i) {
+        const auto name = fmt::format("looper{}", i);
+        ASSERT_EQ(post({}, "PubServer/Regist", object({{"un", name}, {"psw", "pw"}})).code, 2000);
+        loopers.emplace_back([this, name] {
+            for (int login = 0; login < 4; ++login)
+                post({}, "PubServer/LoginUser", object({{"un", name}, {"psw", "pw"}}));
+        });
+    }
+    // Anybody else's request waits for the game lock as these changes do.
+    auto longestWait = std::chrono::steady_clock::duration();
+    for (int change = 0; change < 40; ++change) {
+        const auto start = std::chrono::steady_clock::now();
+        server.edit([](World&) {});
+        longestWait = std::max(longestWait, std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_for(oneHash / 8);
+    }
+    for (auto& looper : loopers) looper.join();
+    EXPECT_LT(longestWait, oneHash) << "one hash takes " << std::chrono::duration<double>(oneHash).count() << " s";
 }
 
 TEST_F(Hostile, ACityPacketSpeaksForItsSender) {
@@ -117,8 +168,7 @@ TEST_F(Hostile, ACityPacketSpeaksForItsSender) {
 
 TEST_F(Hostile, TextThatIsNotUtf8IsRefused) {
     const auto player = play("veteran");
-    const Player account{
-        .pid = post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'new'}}")).data["pid"].asString()};
+    const Player account{.pid = logInWithSdk("new", "the newcomer's token").data["pid"].asString()};
     for (const std::string name : {"Bad\xFF", "\xC0\xAF", "\xED\xA0\x80", "Cut\xE2\x82"}) {
         EXPECT_EQ(post(account, "RegistPlayer", object({{"name", name}, {"rtp", 1}})).code, 1029);
         EXPECT_EQ(post(player, "ChatServer/SpeakMessage", worldLine(name)).code, 1001);
@@ -154,7 +204,14 @@ TEST_F(Hostile, InvitationsNeitherRepeatNorOverflowTheList) {
     const int room = newRoom();
     for (int again = 0; again < 3; ++again) EXPECT_EQ(invite(room), 2000);
     EXPECT_EQ(record(guest)[key::kNews].size(), 1U);
-    for (int rooms = 0; rooms < 60; ++rooms) invite(newRoom());
+    // One sender has a few places in the list, and all of them together no more than 50.
+    for (int rooms = 0; rooms < 10; ++rooms) invite(newRoom());
+    EXPECT_EQ(record(guest)[key::kNews].size(), 5U);
+    syncAfter(guest, [](Role& role) {
+        for (auto* sender : role.world().scriptedRoles()) {
+            for (int room = 1; room <= 10; ++room) sendNews(role, NewsKind::RoomInvitation, *sender, room);
+        }
+    });
     EXPECT_EQ(record(guest)[key::kNews].size(), 50U);
 }
 
@@ -211,6 +268,7 @@ TEST_F(Hostile, RequestsThatAreTooBigOrMalformedOrCrowdInAreTurnedAway) {
          {std::pair{"POST /MainServer/GetRoleInfo HTTP/1.1\r\nContent-Length: 70000\r\n\r\n", 413},
           {"POST /MainServer/GetRoleInfo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
           {"POST /MainServer/GetRoleInfo HTTP/1.1\r\nContent-Length: 5x\r\n\r\n", 400},
+          {"POST /MainServer/GetRoleInfo HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 9\r\n\r\nmessage={}", 400},
           {"GARBAGE\r\n\r\n", 400}}) {
         Peer peer(address, kHttpPort);
         peer.send(head);
@@ -229,10 +287,50 @@ TEST_F(Hostile, RequestsThatAreTooBigOrMalformedOrCrowdInAreTurnedAway) {
     careful.send(body);
     EXPECT_THAT(careful.receive(1 << 16), testing::StartsWith("HTTP/1.1 200 "));
 
+    // An address that holds its share of requests still being sent, as a crowd behind one router may, has room made
+    // for its newcomer by the one that has been sending for longest.
     std::list<Peer> crowd;
     for (int i = 0; i < 32; ++i) crowd.emplace_back(address, kHttpPort, "127.9.4.1");
-    Peer oneTooMany(address, kHttpPort, "127.9.4.1");
-    EXPECT_EQ(oneTooMany.receive(1), "");
+    Peer neighbour(address, kHttpPort, "127.9.4.1");
+    neighbour.send("POST /PubServer/GetResource HTTP/1.1\r\nContent-Length: 10\r\n\r\nmessage={}");
+    EXPECT_THAT(neighbour.receive(1 << 16), testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_EQ(crowd.front().receive(1), "");
+}
+
+/// Of this process, which runs the server.
+std::int64_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t pages = 0;
+    statm >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(Hostile, AnUpdateFileIsSentAPieceAtATimeHoweverManyWaitForIt) {
+    const support::TemporaryFolder updates;
+    constexpr std::int64_t kFileBytes = 24 << 20;
+    const auto file = std::filesystem::path(updates.path()) / "big.bin";
+    std::ofstream(file).put('k');
+    std::filesystem::resize_file(file, kFileBytes);
+    controls.reset();
+    controls = std::make_unique<drive::ServerControls>(
+        Options{.pack = KELVORAXE_PACK_DIR, .updates = updates.path(), .address = address}, 0);
+
+    const auto before = residentBytes();
+    std::list<Peer> stalled;
+    for (int i = 0; i < 8; ++i) {
+        stalled.emplace_back(address, kHttpPort);
+        stalled.back().send("GET /update/Resources/big.bin HTTP/1.1\r\n\r\n");
+        EXPECT_THAT(stalled.back().receive(16), testing::StartsWith("HTTP/1.1 200 "));
+    }
+    EXPECT_LT(residentBytes() - before, kFileBytes);
+
+    Peer reader(address, kHttpPort);
+    reader.send("GET /update/Resources/big.bin HTTP/1.1\r\n\r\n");
+    const auto answer = reader.receive(kFileBytes + 1024);
+    const auto body = answer.find("\r\n\r\n") + 4;
+    EXPECT_THAT(answer, testing::HasSubstr(fmt::format("Content-Length: {}\r\n", kFileBytes)));
+    ASSERT_EQ(std::ssize(answer) - std::ssize(std::string_view(answer).substr(0, body)), kFileBytes);
+    EXPECT_EQ(answer[body], 'k');
 }
 
 TEST_F(Hostile, AFloodOfAccountsHeroesOrWrongPasswordsFromOneAddressIsHeldBack) {
@@ -241,7 +339,7 @@ TEST_F(Hostile, AFloodOfAccountsHeroesOrWrongPasswordsFromOneAddressIsHeldBack) 
     };
     for (int i = 0; i < 10; ++i) EXPECT_EQ(regist(i), 2000);
     EXPECT_EQ(regist(10), 1099);
-    EXPECT_EQ(post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'fresh'}}")).code, 1099);
+    EXPECT_EQ(logInWithSdk("fresh", "a token of sixteen").code, 1099);
     const auto account = controls->server().installFixture("newcomer", "made-here");
     EXPECT_EQ(post(account, "RegistPlayer", json("{'name':'Another','rtp':1}")).code, 1099);
     controls->advance(60);
@@ -252,6 +350,8 @@ TEST_F(Hostile, AFloodOfAccountsHeroesOrWrongPasswordsFromOneAddressIsHeldBack) 
     };
     for (int i = 0; i < 10; ++i) EXPECT_EQ(logIn("guess"), 1005);
     EXPECT_EQ(logIn("pw"), 1099);
+    // Only that account is shut, for that address: a neighbour behind the same router still logs in to theirs.
+    EXPECT_EQ(post({}, "PubServer/LoginUser", object({{"un", "u1"}, {"psw", "pw"}})).code, 2000);
     controls->advance(30);
     EXPECT_EQ(logIn("pw"), 2000);
 }
@@ -298,6 +398,18 @@ TEST_F(Hostile, APlayerIsForgottenOnlyOnceTheirClientHasGone) {
     EXPECT_EQ(post(gone, "GetFriendsInfo").code, int(Code::LoginExpired));
     EXPECT_EQ(post(gone, "LoginChoose", object({{"rid", gone.roleId}})).code, 2000);
     EXPECT_EQ(post(gone, "GetFriendsInfo").code, 2000);
+}
+
+TEST_F(Hostile, LoginsToOneAccountFromOneAddressAreHeldBackEvenWhenRight) {
+    post({}, "PubServer/Regist", object({{"un", "looper"}, {"psw", "pw"}}));
+    const auto logIn = [&](const char* name) {
+        return post({}, "PubServer/LoginUser", object({{"un", name}, {"psw", "pw"}})).code;
+    };
+    int refused = 0;
+    for (int i = 0; i < 20; ++i) refused += logIn("looper") == 1099 ? 1 : 0;
+    EXPECT_GT(refused, 0);
+    controls->advance(60);
+    EXPECT_EQ(logIn("looper"), 2000);
 }
 
 TEST_F(Hostile, ABoardIsOnePageOfItsIndex) {

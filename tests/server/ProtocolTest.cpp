@@ -45,8 +45,7 @@ TEST_F(Protocol, BadRequestsAreRefusedAndChangeNothing) {
 }
 
 TEST_F(Protocol, ANewPlayerGetsFromTheSdkLoginToARole) {
-    Player player{.pid =
-                      post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'ann'}}")).data["pid"].asString()};
+    Player player{.pid = logInWithSdk("ann", "ann's login token").data["pid"].asString()};
     const auto servers = post(player, "PubServer/GetServerInfo").data["servers"];
     EXPECT_EQ(servers[0]["ip"], address + ":8282");
     post(player, "PubServer/UpdateLastLogin", object({{"sid", servers[1]["sid"]}}));
@@ -54,6 +53,8 @@ TEST_F(Protocol, ANewPlayerGetsFromTheSdkLoginToARole) {
 
     for (const auto& [message, code] : {std::pair{"{'name':' ','rtp':1}", 1029},
                                         {"{'name':'a<b','rtp':1}", 1029},
+                                        {"{'name':'Maren ','rtp':1}", 1029},
+                                        {"{'name':'Ma\\u200Bren','rtp':1}", 1029},
                                         {"{'name':'Maren','rtp':1}", 1007},
                                         {"{'name':'Ann','rtp':4}", 1001}}) {
         EXPECT_EQ(post(player, "RegistPlayer", json(message)).code, code) << message;
@@ -66,7 +67,7 @@ TEST_F(Protocol, ANewPlayerGetsFromTheSdkLoginToARole) {
     EXPECT_EQ(hero["ss"][hero["su"][0].asString()]["id"], "C1100012");
     EXPECT_EQ(post(player, "GetRoleInfo").data["players"][0]["n"], "Ann");
 
-    const auto again = post({}, "PubServer/LoginUser", json("{'loginObj':{'account':'ann'}}")).data;
+    const auto again = logInWithSdk("ann", "ann's login token").data;
     EXPECT_EQ(post({.pid = again["pid"].asString()}, "GetRoleInfo").data["players"][0]["n"], "Ann");
     EXPECT_EQ(again["lastPlat"], servers[1]["sid"]);
     EXPECT_EQ(post(play("newcomer"), "LoginChoose", object({{"rid", hero["r"]}})).code, 1002);
@@ -82,8 +83,8 @@ TEST_F(Protocol, EveryWayIntoAnAccountIsChecked) {
     EXPECT_EQ(logIn("{'un':'bob','psw':'old'}"), 1005);
     EXPECT_EQ(logIn("{'un':'bob','psw':'new'}"), 2000);
 
-    EXPECT_EQ(logIn("{'loginObj':{'account':'cy','token':'one'}}"), 2000);
-    EXPECT_EQ(logIn("{'loginObj':{'account':'cy','token':'two'}}"), 1005);
+    EXPECT_EQ(logInWithSdk("cy", "the first of two tokens").code, 2000);
+    EXPECT_EQ(logInWithSdk("cy", "the second of two tokens").code, 1005);
     EXPECT_EQ(logIn("{'un':'cy','psw':''}"), 1005);
 }
 

@@ -104,6 +104,12 @@ Reply ServerTest::post(const Player& player, const std::string& action, const Js
     return http("POST", (action.find('/') == std::string::npos ? "/MainServer/" : "/") + action, body);
 }
 
+Reply ServerTest::logInWithSdk(const std::string& account, const std::string& token) {
+    auto login = object({{"account", account}});
+    if (!token.empty()) login["token"] = token;
+    return post({}, "PubServer/LoginUser", object({{"loginObj", login}}));
+}
+
 Player ServerTest::play(const std::string& fixture, const std::string& account) {
     const auto player = controls->server().installFixture(fixture, account);
     EXPECT_EQ(post(player, "LoginChoose", object({{"rid", player.roleId}})).code, 2000);

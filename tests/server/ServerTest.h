@@ -56,6 +56,8 @@ protected:
     Reply http(const std::string& method, const std::string& path, const std::string& body = {});
     /// `action` goes to the main group unless it names one, as in "ChatServer/ReceiveMessage".
     Reply post(const Player& player, const std::string& action, const Json::Value& message = {});
+    /// The SDK's login; an empty token is left out.
+    Reply logInWithSdk(const std::string& account, const std::string& token);
     /// Installs a fixture and logs in to it.
     Player play(const std::string& fixture, const std::string& account = "tester");
     /// Opens the main socket and says hello.
