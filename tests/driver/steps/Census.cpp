@@ -114,6 +114,13 @@ const Expectation kNothingLeft("nothing left behind", "", [](Words&) {
     if (objects > 0 || textures > 0) fail("there are {} more objects and {} more textures", objects, textures);
 });
 
+const Expectation kCached("cached", "FILE", [](Words& words) {
+    const std::string file = words.text();
+    bool cached = false;
+    kx::TextureCache::instance().forEach([&](const kx::Texture& texture, bool) { cached |= texture.file() == file; });
+    if (!cached) fail("the texture cache does not hold {}", file);
+});
+
 const Expectation kGrowth("memory grown by under", "PERCENT %", [](Words& words) {
     const double limit = amount(words, "%");
     if (!kMemoryIsMeasured) return;
