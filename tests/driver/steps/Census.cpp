@@ -99,11 +99,14 @@ const Step kMeasure("measure memory", "SCREEN", [](Words& words) {
     const std::int64_t peak = peakWatch().takePeak();
     const std::int64_t context = residentBytesWithContext();
     const std::int64_t files = residentFileBytes() - residentFileBytesWithContext();
+    // What a phone would hold of the pictures: those uploaded on its GPU, the rest in the game's memory.
+    const auto uploaded = static_cast<std::int64_t>(kx::Texture::uploadedBytes());
+    const auto held = static_cast<std::int64_t>(kx::Texture::heldBytes());
     const std::string row = fmt::format(
-        "{}: {:.1f} MB beyond the GL driver's ({:.1f} MB of it mapped files), peak {:.1f} MB on the way; {:.1f} MB "
-        "resident, peak {:.1f} MB; {}",
-        screen, megabytes(now - context), megabytes(files), megabytes(peak - context), megabytes(now), megabytes(peak),
-        describeTextures());
+        "{}: {:.1f} MB beyond the GL driver's ({:.1f} MB of it mapped files), peak {:.1f} MB on the way; pictures "
+        "{:.1f} MB on a phone, {:.1f} MB of them held by the game; {:.1f} MB resident, peak {:.1f} MB; {}",
+        screen, megabytes(now - context), megabytes(files), megabytes(peak - context), megabytes(uploaded + held),
+        megabytes(held), megabytes(now), megabytes(peak), describeTextures());
     journal().note("memory", row);
     fmt::print(stderr, "memory of {}\n", row);
 });
