@@ -28,6 +28,7 @@ constexpr Levels levelsOf(PixelFormat format) {
     switch (format) {
         case PixelFormat::Rgb565: return {{5, 6, 5, 0}};
         case PixelFormat::Rgba4444: return {{4, 4, 4, 4}};
+        case PixelFormat::Alpha8: return {{0, 0, 0, 8}};
         case PixelFormat::Rgba8888: break;
     }
     return {{8, 8, 8, 8}};
@@ -116,6 +117,10 @@ void packPixels(std::span<const Color> pixels, PixelFormat format, std::uint8_t*
         std::copy_n(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes(), into);
         return;
     }
+    if (format == PixelFormat::Alpha8) {
+        std::ranges::transform(pixels, into, &Color::a);
+        return;
+    }
     const auto& bits = levelsOf(format).bits;
     for (const Color pixel : pixels) {
         const std::array<int, 4> channels{pixel.r, pixel.g, pixel.b, pixel.a};
@@ -132,6 +137,7 @@ void packPixels(std::span<const Color> pixels, PixelFormat format, std::uint8_t*
 
 Color unpackPixel(const std::uint8_t* pixel, PixelFormat format) {
     if (format == PixelFormat::Rgba8888) return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    if (format == PixelFormat::Alpha8) return {0, 0, 0, pixel[0]};
     std::uint16_t packed = 0;
     std::copy_n(pixel, 2, reinterpret_cast<std::uint8_t*>(&packed));
     const auto& bits = levelsOf(format).bits;

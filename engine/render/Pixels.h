@@ -12,11 +12,18 @@
 
 namespace kx {
 
-/// What the GL ES 2 upload of a picture is given: 4 bytes a pixel, or 2.
-enum class PixelFormat { Rgba8888, Rgba4444, Rgb565 };
+/// What the GL ES 2 upload of a picture is given: 4 bytes a pixel, or 2. `Alpha8` is coverage, one byte a pixel, for
+/// textures made in memory; no picture is given it.
+enum class PixelFormat { Rgba8888, Rgba4444, Rgb565, Alpha8 };
 
 constexpr int bytesPerPixel(PixelFormat format) {
-    return format == PixelFormat::Rgba8888 ? 4 : 2;
+    switch (format) {
+        case PixelFormat::Rgba4444:
+        case PixelFormat::Rgb565: return 2;
+        case PixelFormat::Alpha8: return 1;
+        case PixelFormat::Rgba8888: break;
+    }
+    return 4;
 }
 
 /// 16-bit where the art would look the same: opaque pictures as 565, others as 4444, unless the picture has soft
@@ -26,7 +33,7 @@ PixelFormat fittingFormat(std::span<const Color> pixels, int width);
 /// Packs premultiplied 32-bit pixels into `format`, each channel rounded to its nearest level.
 void packPixels(std::span<const Color> pixels, PixelFormat format, std::uint8_t* into);
 
-/// The inverse, for looking at what the GPU is given.
+/// The inverse, for looking at what the GPU is given. `Alpha8` is sampled as black of that alpha.
 Color unpackPixel(const std::uint8_t* pixel, PixelFormat format);
 
 /// Rows from the top, without padding. Shares its bytes when copied, so that a decode hands them on without a copy.

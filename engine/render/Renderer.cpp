@@ -26,6 +26,14 @@ uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
 
+// A page of coverage samples as (0, 0, 0, coverage): the ink is the vertices' colour, as much as the pixel is covered.
+constexpr const char* kCoverageSource = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord).a; })";
+
 constexpr const char* kMaskingSource = R"(
 precision mediump float;
 uniform sampler2D u_texture;
@@ -72,6 +80,7 @@ Renderer::Renderer()
       white_(make<Texture>(Image{1, 1, {kWhite}})),
       standard_(make<Material>(make<Shader>(kStandardSource))),
       untinted_(make<Material>(make<Shader>(kUntintedSource))),
+      coverage_(make<Material>(make<Shader>(kCoverageSource))),
       masking_(make<Material>(make<Shader>(kMaskingSource))) {}
 
 void Renderer::contextRecreated() {
@@ -140,7 +149,10 @@ void Renderer::drawQuad(const std::array<Vec2, 4>& corners, const Paint& paint) 
     if (isOutOfView(clip)) return;
 
     Texture* texture = paint.texture ? paint.texture : white_.get();
-    Material* material = drawingMask_ ? masking_.get() : paint.material ? paint.material : standard_.get();
+    Material* material = drawingMask_                               ? masking_.get()
+                         : paint.material                           ? paint.material
+                         : texture->format() == PixelFormat::Alpha8 ? coverage_.get()
+                                                                    : standard_.get();
     if (texture != texture_ || material != material_ || quadCount_ == kMostQuads) {
         flush();
         texture_ = texture;

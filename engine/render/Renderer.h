@@ -86,6 +86,7 @@ private:
     Ref<Texture> white_;
     Ref<Material> standard_;
     Ref<Material> untinted_;
+    Ref<Material> coverage_;
     Ref<Material> masking_;
     std::vector<Rect> clips_;
     int maskDepth_ = 0;

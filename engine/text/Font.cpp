@@ -37,16 +37,14 @@ void grow(FT_Glyph& glyph, float pixels) {
 }
 
 Font::Bitmap toBitmap(const FT_BitmapGlyphRec& glyph) {
-    Image image{static_cast<int>(glyph.bitmap.width), static_cast<int>(glyph.bitmap.rows), {}};
-    image.pixels.reserve(static_cast<size_t>(image.width) * image.height);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const uint8_t coverage = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
-            image.pixels.push_back({coverage, coverage, coverage, coverage});
-        }
+    Coverage coverage{static_cast<int>(glyph.bitmap.width), static_cast<int>(glyph.bitmap.rows), {}};
+    coverage.values.reserve(static_cast<size_t>(coverage.width) * coverage.height);
+    for (int y = 0; y < coverage.height; ++y) {
+        const uint8_t* row = glyph.bitmap.buffer + static_cast<ptrdiff_t>(y) * glyph.bitmap.pitch;
+        coverage.values.insert(coverage.values.end(), row, row + coverage.width);
     }
-    const Vec2 corner{glyph.left, glyph.top - image.height};
-    return {std::move(image), corner};
+    const Vec2 corner{glyph.left, glyph.top - coverage.height};
+    return {std::move(coverage), corner};
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ public:
     static constexpr std::string_view kDefaultFile = "fonts/DroidSansFallback.ttf";
 
     struct Bitmap {
-        Image image;  ///< White.
+        Coverage coverage;
         Vec2 corner;  ///< Its bottom left, from the pen.
     };
 

@@ -27,22 +27,24 @@ const Glyph& GlyphAtlas::glyph(Font& font, const GlyphShape& shape) {
 }
 
 Glyph GlyphAtlas::place(const Font::Bitmap& bitmap) {
-    const int width = bitmap.image.width + kPadding;
-    const int height = bitmap.image.height + kPadding;
-    if (bitmap.image.pixels.empty() || std::max(width, height) + kPadding > kPageSize) return {};
+    const Coverage& coverage = bitmap.coverage;
+    const int width = coverage.width + kPadding;
+    const int height = coverage.height + kPadding;
+    if (coverage.values.empty() || std::max(width, height) + kPadding > kPageSize) return {};
 
     if (shelfLeft_ + width > kPageSize) {
         shelfTop_ += std::exchange(shelfHeight_, 0);
         shelfLeft_ = kPadding;
     }
     if (pages_.empty() || shelfTop_ + height > kPageSize) {
-        const std::vector clear(size_t{kPageSize} * kPageSize, Color{0, 0, 0, 0});
-        pages_.emplace_back(make<Texture>(Image{kPageSize, kPageSize, clear}));
+        // One byte a pixel: the ink's colour is the vertices', so a page holds only how much each pixel is covered.
+        pages_.emplace_back(
+            make<Texture>(Coverage{kPageSize, kPageSize, std::vector<uint8_t>(size_t{kPageSize} * kPageSize)}));
         shelfLeft_ = shelfTop_ = kPadding;
         shelfHeight_ = 0;
     }
-    pages_.back()->write(shelfLeft_, shelfTop_, bitmap.image);
-    const Rect region{shelfLeft_, shelfTop_, bitmap.image.width, bitmap.image.height};
+    pages_.back()->write(shelfLeft_, shelfTop_, coverage);
+    const Rect region{shelfLeft_, shelfTop_, coverage.width, coverage.height};
     shelfLeft_ += width;
     shelfHeight_ = std::max(shelfHeight_, height);
     return {pages_.back(), region, bitmap.corner};

@@ -10,6 +10,7 @@
 #include "world/control/BattleControlLayer.h"
 #include "world/control/ControlLayer.h"
 #include "world/render/NamePlates.h"
+#include "world/view/EffectManager.h"
 #include "world/view/SceneActions.h"
 #include "world/view/SceneEffectLayer.h"
 #include "world/view/ViewLayers.h"
@@ -52,6 +53,9 @@ void BaseRoleScene::stop() {
 void BaseRoleScene::onEnterFinished() {
     Scene::onEnterFinished();
     scheduleUpdate();
+    // Whatever the scenes before played has gone by now. Its effects' sheets go with the purge at the end of this
+    // frame, not at the next change of scene: the login's spotlight alone is 7 MB.
+    EffectManager::getInstance().releaseUnusedTexture();
     if (BaseGame* world = currentWorld()) world->onShow();
 }
 

@@ -99,11 +99,14 @@ const Step kMeasure("measure memory", "SCREEN", [](Words& words) {
     const std::int64_t peak = peakWatch().takePeak();
     const std::int64_t context = residentBytesWithContext();
     const std::int64_t files = residentFileBytes() - residentFileBytesWithContext();
+    // What a phone would hold of the pictures: those uploaded on its GPU, the rest in the game's memory.
+    const auto uploaded = static_cast<std::int64_t>(kx::Texture::uploadedBytes());
+    const auto held = static_cast<std::int64_t>(kx::Texture::heldBytes());
     const std::string row = fmt::format(
-        "{}: {:.1f} MB beyond the GL driver's ({:.1f} MB of it mapped files), peak {:.1f} MB on the way; {:.1f} MB "
-        "resident, peak {:.1f} MB; {}",
-        screen, megabytes(now - context), megabytes(files), megabytes(peak - context), megabytes(now), megabytes(peak),
-        describeTextures());
+        "{}: {:.1f} MB beyond the GL driver's ({:.1f} MB of it mapped files), peak {:.1f} MB on the way; pictures "
+        "{:.1f} MB on a phone, {:.1f} MB of them held by the game; {:.1f} MB resident, peak {:.1f} MB; {}",
+        screen, megabytes(now - context), megabytes(files), megabytes(peak - context), megabytes(uploaded + held),
+        megabytes(held), megabytes(now), megabytes(peak), describeTextures());
     journal().note("memory", row);
     fmt::print(stderr, "memory of {}\n", row);
 });
@@ -112,6 +115,13 @@ const Expectation kNothingLeft("nothing left behind", "", [](Words&) {
     const int objects = kx::Object::liveCount() - countedObjects;
     const int textures = kx::Texture::liveCount() - countedTextures;
     if (objects > 0 || textures > 0) fail("there are {} more objects and {} more textures", objects, textures);
+});
+
+const Expectation kCached("cached", "FILE", [](Words& words) {
+    const std::string file = words.text();
+    bool cached = false;
+    kx::TextureCache::instance().forEach([&](const kx::Texture& texture, bool) { cached |= texture.file() == file; });
+    if (!cached) fail("the texture cache does not hold {}", file);
 });
 
 const Expectation kGrowth("memory grown by under", "PERCENT %", [](Words& words) {

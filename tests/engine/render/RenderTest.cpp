@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "BuildPaths.h"
+
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/Files.h"
@@ -9,6 +13,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressSprite.h"
+#include "engine/text/TextLabel.h"
 #include "tests/support/EmptyStage.h"
 #include "tests/support/GlWindow.h"
 #include "tests/support/LogCapture.h"
@@ -219,29 +224,35 @@ TEST_F(RenderTest, TheNextScenesPicturesDecodeOnlyOnceTheLeftOnesHaveGone) {
     EXPECT_EQ(loaded->size(), Size(1024, 1024));
 }
 
-TEST_F(RenderTest, CountsTheBytesOfWhatIsUploaded) {
+// Uploaded, a picture's pixels leave the game's memory for the GPU's.
+TEST_F(RenderTest, CountsTheBytesOfWhatIsUploadedAndWhatTheGameHolds) {
     const size_t before = Texture::uploadedBytes();
+    const size_t held = Texture::heldBytes();
     Sprite* shown = scene->addChildAt(Sprite::create("halves.png"), {6, 6});
     const Texture* halves = TextureCache::instance().load("halves.png");
     EXPECT_EQ(TextureCache::instance().bytes(), halves->bytes());
     EXPECT_EQ(Texture::uploadedBytes(), before);
+    EXPECT_EQ(Texture::heldBytes(), held + halves->bytes());
     pixelAt(1, 1);
     // Two flat colours: 16 bits a pixel show them as they are.
     EXPECT_EQ(halves->format(), PixelFormat::Rgb565);
     EXPECT_EQ(Texture::uploadedBytes(), before + 12 * 12 * 2);
+    EXPECT_EQ(Texture::heldBytes(), held);
 
-    // A new context holds only what is drawn there.
+    // A new context holds only what is drawn there; the pixels read again for it are not kept.
     window.reset();
     window.emplace(Size{kSide, kSide});
     EXPECT_EQ(Texture::uploadedBytes(), 0u);
     pixelAt(1, 1);
     EXPECT_EQ(Texture::uploadedBytes(), halves->bytes());
+    EXPECT_EQ(Texture::heldBytes(), held);
 
     shown->removeFromParent();
     Director::instance().frame(0);
     Director::instance().purgeCaches();
     EXPECT_EQ(Texture::uploadedBytes(), 0u);
     EXPECT_EQ(TextureCache::instance().bytes(), 0u);
+    EXPECT_EQ(Texture::heldBytes(), held);
 }
 
 TEST_F(RenderTest, SixteenBitRowsOfAnOddWidthStayAligned) {
@@ -256,6 +267,67 @@ TEST_F(RenderTest, SixteenBitRowsOfAnOddWidthStayAligned) {
     EXPECT_EQ(pixelAt(15, 3), kBlue);
     EXPECT_EQ(pixelAt(27, 3), kWhite);
     EXPECT_EQ(TextureCache::instance().load("rows.png")->format(), PixelFormat::Rgb565);
+}
+
+TEST_F(RenderTest, CoverageRowsOfAnOddWidthStayAligned) {
+    SpriteFrame* frame = SpriteFrame::create(make<Texture>(Coverage{3, 2, {255, 0, 128, 0, 255, 64}}));
+    scene->addChildAt(Sprite::create(frame), {15.5f, 10})->setScale(10);
+    Sprite* inked = scene->addChildAt(Sprite::create(frame), {115.5f, 10});
+    inked->setScale(10);
+    inked->setColor({240, 80, 40});
+    // Each column is read at its middle: white as much as it is covered, or the sprite's colour.
+    const struct {
+        int x, y;
+        Color seen;
+    } kPixels[] = {{3, 17, kWhite},          {15, 17, kBlack},  {27, 17, {128, 128, 128}},
+                   {3, 3, kBlack},           {15, 3, kWhite},   {27, 3, {64, 64, 64}},
+                   {103, 17, {240, 80, 40}}, {115, 17, kBlack}, {115, 3, {240, 80, 40}}};
+    for (const auto& pixel : kPixels) EXPECT_EQ(pixelAt(pixel.x, pixel.y), pixel.seen) << pixel.x << "," << pixel.y;
+    EXPECT_EQ(frame->texture()->format(), PixelFormat::Alpha8);
+}
+
+// Text is kept as one byte a pixel of coverage, and drawn in its ink: what is fully covered shows the ink itself, the
+// edges the ink scaled down, never another hue.
+TEST_F(RenderTest, TextIsInkedFromOneBytePagesThatSurviveALostContext) {
+    std::filesystem::create_symlink(KELVORAXE_PACK_DIR "/fonts/DroidSansFallback.ttf", pathOf("ink.ttf"));
+    constexpr Color kInk{240, 160, 40};
+    const auto label = [&](const char* text, Vec2 place) {
+        TextLabel* made = scene->addChildAt(TextLabel::create(text, 90, kInk), place);
+        made->setFont("ink.ttf");
+    };
+    const auto inkedPixels = [&](int left, int right) {
+        Director::instance().frame(0);
+        const Image shot = Renderer::instance().readPixels();
+        int full = 0;
+        int lit = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Color pixel = shot.at(x, y);
+                if (pixel == kBlack) continue;
+                ++lit;
+                full += pixel == kInk;
+                const float share = static_cast<float>(pixel.r) / kInk.r;
+                EXPECT_NEAR(pixel.g, kInk.g * share, 1.5f) << x << "," << y;
+                EXPECT_NEAR(pixel.b, kInk.b * share, 1.5f) << x << "," << y;
+            }
+        }
+        EXPECT_GT(full, 50);
+        return lit;
+    };
+    pixelAt(0, 0);
+    const size_t uploaded = Texture::uploadedBytes();
+    label("Kx", {100, 200});
+    const int left = inkedPixels(0, kSide / 2);
+    EXPECT_EQ(Texture::uploadedBytes() - uploaded, size_t{1024} * 1024);  // One page.
+
+    // Characters added to a page already uploaded, and the page uploaded again into a new context.
+    label("Qw", {300, 200});
+    inkedPixels(kSide / 2, kSide);
+    const Image drawn = Renderer::instance().readPixels();
+    window.reset();
+    window.emplace(Size{kSide, kSide});
+    EXPECT_EQ(inkedPixels(0, kSide / 2), left);
+    EXPECT_EQ(Renderer::instance().readPixels().pixels, drawn.pixels);
 }
 
 TEST_F(RenderTest, BadFilesGiveNullAndOneLineEach) {
