@@ -15,6 +15,9 @@ class BaseRender : public Sprite {
 public:
     /// The name of the node that holds the plate of `addNamePlate`.
     static constexpr std::string_view kNamePlateName = "namePlate";
+    /// The names of what stands above the plate and keeps its place beside it: a role's title, an NPC's task marker.
+    static constexpr std::string_view kTitleName = "roleTitle";
+    static constexpr std::string_view kMarkerName = "taskMarker";
 
     /// On the current world's role layer.
     static BaseRender* create() { return make<BaseRender>(); }

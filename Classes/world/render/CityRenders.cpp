@@ -72,6 +72,7 @@ void NpcRender::onFrame(float dt) {
     removeChild(std::exchange(marker_, nullptr));
     if (const char* effect = kMarkerEffects[static_cast<size_t>(shown_)]) {
         marker_ = addChildAt(EffectManager::getInstance().getAnimEffect(effect, 0, 1), {0, kMarkerY}, kMarkerDepth);
+        marker_->setName(std::string(kMarkerName));
     }
 }
 

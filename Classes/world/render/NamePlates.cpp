@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "world/render/BaseRender.h"
 #include "world/render/CityRenders.h"
+#include "world/view/EffectAnim.h"
 
 namespace kx {
 namespace {
@@ -21,10 +22,47 @@ constexpr int kAfterTheFigures = 1000;
 constexpr int kMostRises = 4;
 
 struct Plate {
-    Node* node;
+    /// The plate, and the title that stands above it and moves with it.
+    std::vector<Node*> nodes;
     Rect natural;
     int precedence;
+    Rect mark;
 };
+
+Rect joined(const Rect& one, const Rect& other) {
+    if (one.isEmpty()) return other;
+    if (other.isEmpty()) return one;
+    const float left = std::min(one.x, other.x);
+    const float bottom = std::min(one.y, other.y);
+    return {left, bottom, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom};
+}
+
+/// Where the node's parts would stand: they are moved together, so the first one's move is taken back from all.
+Rect naturalOf(const Node& node) {
+    if (node.children().empty()) return {};
+    const Vec2 moved = node.worldTransform().turn(node.children().front()->position());
+    Rect natural;
+    for (const auto& part : node.children()) natural = joined(natural, part->worldBounds());
+    natural.x -= moved.x;
+    natural.y -= moved.y;
+    return natural;
+}
+
+/// An effect has no size of its own; its frames, which pulse, fill its box at their largest.
+Rect markOf(const Node* marker) {
+    const auto* effect = dynamic_cast<const EffectAnim*>(marker);
+    if (!effect || !effect->isVisible() || effect->children().empty()) return {};
+    const Node& frame = *effect->children().front();
+    const Size box = effect->boxSize() * frame.scaleY();
+    return effect->worldTransform().bounds({frame.position() - box.centre(), box});
+}
+
+Node* visibleChild(Node& node, std::string_view name) {
+    for (const auto& child : node.children()) {
+        if (child->isVisible() && child->name() == name) return child.get();
+    }
+    return nullptr;
+}
 
 /// An edge shared is no overlap.
 bool overlaps(const Rect& one, const Rect& other) {
@@ -39,14 +77,14 @@ void collectPlates(Node& node, std::vector<Plate>& plates) {
             continue;
         }
         if (child->children().empty()) continue;
-        // The plate's parts are lifted together; take that back to find where it would stand.
-        const Node& part = *child->children().front();
-        const Vec2 moved = child->worldTransform().turn(part.position());
-        Rect natural = part.worldBounds();
-        natural.x -= moved.x;
-        natural.y -= moved.y;
+        Plate plate{{child.get()}, naturalOf(*child), 1, markOf(visibleChild(node, BaseRender::kMarkerName))};
+        if (Node* title = visibleChild(node, BaseRender::kTitleName)) {
+            plate.nodes.push_back(title);
+            plate.natural = joined(plate.natural, naturalOf(*title));
+        }
         // The NPCs' names stand still: the walkers' names make way for them.
-        plates.push_back({child.get(), natural, dynamic_cast<NpcRender*>(&node) ? 0 : 1});
+        if (dynamic_cast<NpcRender*>(&node)) plate.precedence = 0;
+        plates.push_back(std::move(plate));
     }
 }
 
@@ -87,7 +125,8 @@ std::optional<Rect> besideControl(const Rect& place, const Rect& control, const 
 
 }  // namespace
 
-std::vector<PlacedPlate> placePlates(const std::vector<Rect>& natural, const std::vector<Rect>& controls) {
+std::vector<PlacedPlate> placePlates(const std::vector<Rect>& natural, const std::vector<Rect>& controls,
+                                     const std::vector<Rect>& marks) {
     std::vector<PlacedPlate> placed(natural.size());
     std::vector<Rect> taken;
     for (size_t index = 0; index < natural.size(); ++index) {
@@ -99,6 +138,7 @@ std::vector<PlacedPlate> placePlates(const std::vector<Rect>& natural, const std
             shown = moved && !firstOverlap(place, controls);
         }
         taken.push_back(place);
+        if (index < marks.size() && !marks[index].isEmpty()) taken.push_back(marks[index]);
         placed[index] = {place.x - natural[index].x, place.y - natural[index].y, shown};
     }
     return placed;
@@ -123,21 +163,30 @@ void NamePlateKeeper::update(float elapsedSeconds) {
     }
 
     std::vector<Rect> natural;
-    for (const Plate& plate : plates) natural.push_back(plate.natural);
-    const std::vector<PlacedPlate> placed = placePlates(natural, controls);
-    const float glide = std::min(1.0f, elapsedSeconds / kGlideSeconds);
-    for (size_t index = 0; index < plates.size(); ++index) {
-        Node& plate = *plates[index].node;
-        const Transform toWorld = plate.worldTransform();
-        const Vec2 target = toWorld.xAxis.x > 0 && toWorld.yAxis.y > 0
-                                ? Vec2{placed[index].shift / toWorld.xAxis.x, placed[index].lift / toWorld.yAxis.y}
-                                : Vec2{};
-        for (const auto& part : plate.children()) {
-            part->setPosition(part->position() + (target - part->position()) * glide);
-        }
-        plate.setCascadesOpacity(true);
-        plate.setOpacity(placed[index].shown ? 255 : 0);
+    std::vector<Rect> marks;
+    for (const Plate& plate : plates) {
+        natural.push_back(plate.natural);
+        marks.push_back(plate.mark);
     }
+    const std::vector<PlacedPlate> placed = placePlates(natural, controls, marks);
+    const float glide = std::min(1.0f, elapsedSeconds / kGlideSeconds);
+    std::unordered_set<const Node*> placedNow;
+    for (size_t index = 0; index < plates.size(); ++index) {
+        for (Node* node : plates[index].nodes) {
+            const Transform toWorld = node->worldTransform();
+            const Vec2 target = toWorld.xAxis.x > 0 && toWorld.yAxis.y > 0
+                                    ? Vec2{placed[index].shift / toWorld.xAxis.x, placed[index].lift / toWorld.yAxis.y}
+                                    : Vec2{};
+            const float step = placed_.contains(node) ? glide : 1;
+            for (const auto& part : node->children()) {
+                part->setPosition(part->position() + (target - part->position()) * step);
+            }
+            node->setCascadesOpacity(true);
+            node->setOpacity(placed[index].shown ? 255 : 0);
+            placedNow.insert(node);
+        }
+    }
+    placed_ = std::move(placedNow);
 }
 
 }  // namespace kx

@@ -84,6 +84,7 @@ void RoleRender::changeTitle(int titleId) {
     const TitleDesc* title = titleId != 0 ? TitleLib::getTitleDesc(titleId) : nullptr;
     if (!title) return;
     title_ = addChild(Node::create(), kTitleDepth);
+    title_->setName(std::string(kTitleName));
     if (!title->bg.empty()) title_->addChild(Sprite::fromSheet(title->bg));
     title_->addChild(Sprite::fromSheet(title->pic));
 }

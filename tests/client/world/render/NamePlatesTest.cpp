@@ -22,6 +22,17 @@ TEST(NamePlates, ANameThatWouldCoverAnotherRisesAboveIt) {
     for (const PlacedPlate& plate : placed) EXPECT_TRUE(plate.shown);
 }
 
+TEST(NamePlates, TheNamesAfterAMarkRiseAboveItWhileItsOwnNameStays) {
+    // An NPC's task marker hangs over the top of its own name; a second NPC far off has none.
+    const Rect marker{30, 115, 40, 40};
+    const std::vector<PlacedPlate> placed =
+        placePlates({plateAt(0, 100), plateAt(400, 100), plateAt(50, 105), plateAt(380, 90)}, {}, {marker, {}});
+    EXPECT_EQ(placed[0].lift, 0);
+    EXPECT_EQ(placed[1].lift, 0);
+    EXPECT_EQ(placed[2].lift, 52);  // above the name at 120, then above the marker's top at 155
+    EXPECT_EQ(placed[3].lift, 32);  // only above the second NPC's name
+}
+
 TEST(NamePlates, ANameUnderAControlSlidesAsideOrElseIsHidden) {
     const std::vector<Rect> controls{{0, 0, 80, 80}, {400, 0, 300, 80}};
     const std::vector<PlacedPlate> placed =
