@@ -51,6 +51,7 @@ bool Passwords::matches(const std::string& hash, const std::string& secret) {
 }
 
 void Passwords::workOut() {
+    if (awaitsWork() && beforeWork_) beforeWork_();
     for (const auto& secret : wanted_) {
         if (!hashes_.contains(secret)) hashes_[secret] = slowHash(secret, cheap_);
     }

@@ -5,6 +5,7 @@
 // it lacks, the server works them out with no lock held, and runs the request again.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,8 +21,10 @@ class Passwords {
 public:
     enum class Work { AtOnce, Later };
 
-    /// `cheap` is for tests: a hash then takes microseconds and protects nothing.
-    Passwords(bool cheap, Work work) : cheap_(cheap), work_(work) {}
+    /// `cheap` is for tests: a hash then takes microseconds and protects nothing. So is `beforeWork`: workOut() calls
+    /// it first whenever it has something to work out.
+    Passwords(bool cheap, Work work, std::function<void()> beforeWork = {})
+        : cheap_(cheap), work_(work), beforeWork_(std::move(beforeWork)) {}
     Passwords(const Passwords&) = delete;
     Passwords& operator=(const Passwords&) = delete;
 
@@ -40,6 +43,7 @@ public:
 private:
     bool cheap_;
     Work work_;
+    std::function<void()> beforeWork_;
     std::map<std::string, std::string> hashes_;                   ///< By secret.
     std::map<std::pair<std::string, std::string>, bool> checks_;  ///< By hash and secret.
     std::vector<std::string> wanted_;

@@ -128,7 +128,7 @@ private:
         if (!handler) return {.status = kNotFound};
         if (!request.message) return refusal(Code::BadRequest);
 
-        Passwords passwords(host.options.cheapHashing, Passwords::Work::Later);
+        Passwords passwords(host.options.cheapHashing, Passwords::Work::Later, host.options.beforeHashing);
         for (int round = 1;; ++round) {
             if (round == kMostRounds) passwords.workAtOnce();
             {

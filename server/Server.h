@@ -48,6 +48,8 @@ struct Options {
     std::function<std::int64_t()> clock;  ///< Epoch seconds, asked from any thread; empty means the system's.
     std::optional<std::uint32_t> seed;
     bool cheapHashing = false;  ///< For tests: a password hash takes microseconds and protects nothing.
+    /// For tests: called on a request's thread just before the hashes it asked for are worked out.
+    std::function<void()> beforeHashing;
     Interceptor interceptor;
 };
 

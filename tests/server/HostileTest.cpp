@@ -1,7 +1,8 @@
 // A player who reads what the server shows of others and tries to act as them.
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <list>
-#include <thread>
 
 #include "server/Database.h"
 #include "server/HttpMessage.h"
@@ -117,31 +118,32 @@ TEST_F(Hostile, AnSdkAccountIsTheirsWhoFirstBringsAToken) {
 }
 
 TEST_F(Hostile, PasswordsAreHashedWithNoLockHeld) {
+    // The login's hash waits until the change has been made; the deadlines only keep a fault from hanging the test.
+    constexpr auto kDeadlock = std::chrono::seconds(10);
+    std::atomic<bool> armed = false;
+    std::promise<void> hashing;
+    std::promise<void> go;
+    const auto goSaid = go.get_future().share();
     controls.reset();
-    Server server(Options{.pack = KELVORAXE_PACK_DIR, .address = address});
-    const auto hashStart = std::chrono::steady_clock::now();
-    server.edit([](World& world) { world.passwords().hashOf("one hash's time"); });
-    const auto oneHash = std::chrono::steady_clock::now() - hashStart;
+    const auto holdTheHash = [&] {
+        if (!armed.exchange(false)) return;
+        hashing.set_value();
+        goSaid.wait();
+    };
+    Server server(
+        Options{.pack = KELVORAXE_PACK_DIR, .address = address, .cheapHashing = true, .beforeHashing = holdTheHash});
+    ASSERT_EQ(post({}, "PubServer/Regist", json("{'un':'bob','psw':'pw'}")).code, 2000);
 
-    std::vector<std::thread> loopers;
-    for (int i = 0; i < 3; ++i) {
-        const auto name = fmt::format("looper{}", i);
-        ASSERT_EQ(post({}, "PubServer/Regist", object({{"un", name}, {"psw", "pw"}})).code, 2000);
-        loopers.emplace_back([this, name] {
-            for (int login = 0; login < 4; ++login)
-                post({}, "PubServer/LoginUser", object({{"un", name}, {"psw", "pw"}}));
-        });
-    }
-    // Anybody else's request waits for the game lock as these changes do.
-    auto longestWait = std::chrono::steady_clock::duration();
-    for (int change = 0; change < 40; ++change) {
-        const auto start = std::chrono::steady_clock::now();
-        server.edit([](World&) {});
-        longestWait = std::max(longestWait, std::chrono::steady_clock::now() - start);
-        std::this_thread::sleep_for(oneHash / 8);
-    }
-    for (auto& looper : loopers) looper.join();
-    EXPECT_LT(longestWait, oneHash) << "one hash takes " << std::chrono::duration<double>(oneHash).count() << " s";
+    armed = true;
+    auto login = std::async(std::launch::async,
+                            [&] { return post({}, "PubServer/LoginUser", json("{'un':'bob','psw':'pw'}")).code; });
+    const bool hashed = hashing.get_future().wait_for(kDeadlock) == std::future_status::ready;
+    auto change = std::async(std::launch::async, [&] { server.edit([](World&) {}); });
+    const bool changed = hashed && change.wait_for(kDeadlock) == std::future_status::ready;
+    go.set_value();
+    EXPECT_TRUE(hashed) << "the login worked out no hash";
+    EXPECT_TRUE(changed) << "a change waited for a login's hash";
+    EXPECT_EQ(login.get(), 2000);
 }
 
 TEST_F(Hostile, ACityPacketSpeaksForItsSender) {
