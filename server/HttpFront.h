@@ -73,7 +73,7 @@ private:
     std::vector<Answer> answers_;
     std::condition_variable hashJobWaiting_;
     std::deque<Job> hashJobs_;
-    std::set<std::string> hashing_;                ///< The addresses whose hash jobs are being worked on.
+    std::set<std::string> hashing_;               ///< The addresses whose hash jobs are being worked on.
     std::map<std::string, std::uint64_t> turns_;  ///< When each address that waits had its last turn.
     std::uint64_t lastTurn_ = 0;
     bool stopping_ = false;
