@@ -37,7 +37,9 @@ enum class Code {
     NoPassword = 1097,  ///< The SDK proves this account: it has no password to change.
     NeedsPrestige = 1098,
     TooManyTries = 1099,  ///< From one address: too many accounts or heroes made, or wrong passwords, of late.
-    TooFast = 1100,       ///< From one account: too many chat lines, marquees or lists of players nearby, of late.
+    /// From one account: too many chat lines, marquees or lists of players nearby, of late; or a login or password
+    /// change that other requests to the account kept from being worked out.
+    TooFast = 1100,
     Success = 2000,
     PartlyDone = 2005,  ///< Some fates were picked up before the bag was full.
 };

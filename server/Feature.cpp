@@ -38,8 +38,9 @@ void Registry::action(const std::string& name, Handler handler, Group group) {
     accountAction(name, withRole(std::move(handler)), group);
 }
 
-void Registry::accountAction(const std::string& name, AccountHandler handler, Group group) {
+void Registry::accountAction(const std::string& name, AccountHandler handler, Group group, Cost cost) {
     addOnce(actions_, {group, name}, std::move(handler), name);
+    if (cost == Cost::Hashes) hashing_.emplace(group, name);
 }
 
 void Registry::sharedAction(const std::string& name, std::function<int(Call&)> choose) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "server/Call.h"
 
@@ -37,8 +38,11 @@ public:
 
     /// An action of a logged-in role. Anyone else gets Code::LoginExpired.
     void action(const std::string& name, Handler handler, Group group = Group::Main);
+    /// What an action may cost. One that may work out a slow hash waits for one of the few threads that do, so that
+    /// requests that hash nothing never wait behind it.
+    enum class Cost { Cheap, Hashes };
     /// An action that comes before a role is chosen. The handler checks the pid, if it needs one.
-    void accountAction(const std::string& name, AccountHandler handler, Group group);
+    void accountAction(const std::string& name, AccountHandler handler, Group group, Cost cost = Cost::Cheap);
     /// An action that several features share: `choose` says which branch() serves a request.
     void sharedAction(const std::string& name, std::function<int(Call&)> choose);
     void branch(const std::string& name, int choice, Handler handler);
@@ -68,11 +72,13 @@ public:
 
     const AccountHandler* findAction(Group group, const std::string& name) const;
     const AccountHandler* findFrame(Channel channel, int id) const;
+    bool costsHashes(Group group, const std::string& name) const { return hashing_.contains({group, name}); }
 
 private:
     std::map<std::pair<Group, std::string>, AccountHandler> actions_;
     std::map<std::pair<std::string, int>, Handler> branches_;
     std::map<std::pair<Channel, int>, AccountHandler> frames_;
+    std::set<std::pair<Group, std::string>> hashing_;
 };
 
 /// Define one at namespace scope; there is no list to add it to.

@@ -26,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kLongestBody = 64 * 1024;
 /// Some fault injections hold a reply back for seconds; the others go on meanwhile.
 constexpr std::size_t kWorkerCount = 8;
+/// A slow hash takes a tenth of a second and 64 MiB on purpose; this many at once bound the memory that they take.
+constexpr std::size_t kHashWorkerCount = 2;
 /// From the connection to the last byte of the request, and again for reading the whole answer.
 constexpr auto kPatience = std::chrono::seconds(5);
 constexpr std::size_t kMostPerAddress = 32;
@@ -80,14 +82,17 @@ struct HttpFront::Exchange {
     bool done = false;
 };
 
-HttpFront::HttpFront(const Options& options, std::function<Response(const Request&)> serve)
+HttpFront::HttpFront(const Options& options, std::function<Response(const Request&)> serve,
+                     std::function<bool(const std::string& target)> hashes)
     : options_(options),
       serve_(std::move(serve)),
+      hashes_(std::move(hashes)),
       updateUrl_(fmt::format("http://{}:{}{}", options.address, kHttpPort, kUpdatePath)),
       listener_(listenOn(options.address)),
       wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     loop_ = std::thread([this] { listen(); });
     for (std::size_t i = 0; i < kWorkerCount; ++i) workers_.emplace_back([this] { work(); });
+    for (std::size_t i = 0; i < kHashWorkerCount; ++i) workers_.emplace_back([this] { workOutHashes(); });
 }
 
 HttpFront::~HttpFront() {
@@ -96,6 +101,7 @@ HttpFront::~HttpFront() {
         stopping_ = true;
     }
     jobWaiting_.notify_all();
+    hashJobWaiting_.notify_all();
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = ::write(wake_.get(), &one, sizeof one);
     loop_.join();
@@ -202,15 +208,21 @@ void HttpFront::read(Exchange& exchange) {
         return;
     }
     exchange.phase = Exchange::Phase::Working;
+    const bool hashes = head.method == "POST" && hashes_(head.target);
     {
         const std::scoped_lock lock(mutex_);
         std::array<char, INET_ADDRSTRLEN> address{};
         const in_addr peer{exchange.peer};
         inet_ntop(AF_INET, &peer, address.data(), address.size());
-        jobs_.push_back({exchange.id, address.data(), head.method, head.target,
-                         exchange.bytes.substr(head.size, head.contentLength)});
+        (hashes ? hashJobs_ : jobs_)
+            .push_back({exchange.id, address.data(), head.method, head.target,
+                        exchange.bytes.substr(head.size, head.contentLength)});
     }
-    jobWaiting_.notify_one();
+    if (hashes) {
+        hashJobWaiting_.notify_one();
+    } else {
+        jobWaiting_.notify_one();
+    }
     exchange.bytes.clear();
 }
 
@@ -262,15 +274,59 @@ void HttpFront::work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        auto answered = answer(job);
-        answered.exchange = job.exchange;
+        finish(job);
+    }
+}
+
+void HttpFront::workOutHashes() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            auto next = hashJobs_.end();
+            hashJobWaiting_.wait(lock, [&] { return stopping_ || (next = nextHashJob()) != hashJobs_.end(); });
+            if (stopping_) return;
+            job = std::move(*next);
+            hashJobs_.erase(next);
+            hashing_.insert(job.address);
+            turns_[job.address] = ++lastTurn_;
+        }
+        finish(job);
         {
             const std::scoped_lock lock(mutex_);
-            answers_.push_back(std::move(answered));
+            hashing_.erase(job.address);
+            // An address that waits for nothing more is forgotten, so that a crowd of them cannot fill the memory.
+            if (std::ranges::none_of(hashJobs_, [&](const Job& queued) { return queued.address == job.address; }))
+                turns_.erase(job.address);
         }
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const auto written = ::write(wake_.get(), &one, sizeof one);
+        hashJobWaiting_.notify_all();
     }
+}
+
+std::deque<HttpFront::Job>::iterator HttpFront::nextHashJob() {
+    auto next = hashJobs_.end();
+    std::uint64_t nextTurn = 0;
+    for (auto job = hashJobs_.begin(); job != hashJobs_.end(); ++job) {
+        if (hashing_.contains(job->address)) continue;
+        const auto turn = turns_.find(job->address);
+        const auto lastTurn = turn == turns_.end() ? 0 : turn->second;
+        if (next == hashJobs_.end() || lastTurn < nextTurn) {
+            next = job;
+            nextTurn = lastTurn;
+        }
+    }
+    return next;
+}
+
+void HttpFront::finish(const Job& job) {
+    auto answered = answer(job);
+    answered.exchange = job.exchange;
+    {
+        const std::scoped_lock lock(mutex_);
+        answers_.push_back(std::move(answered));
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(wake_.get(), &one, sizeof one);
 }
 
 HttpFront::Answer HttpFront::answer(const Job& job) const {

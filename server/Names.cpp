@@ -22,10 +22,18 @@ constexpr std::array kInvisible{
     Range{0x1D173, 0x1D17A}, Range{0xE0000, 0xE0FFF},
 };
 
-/// The spaces, of every width. Inside a name they part words; at either end they only pad it.
+/// The spaces, of every width, and the blank braille cell, which shows as one. Inside a name they part words; at
+/// either end they only pad it.
 constexpr std::array kBlank{
     Range{0x0020, 0x0020}, Range{0x00A0, 0x00A0}, Range{0x1680, 0x1680}, Range{0x2000, 0x200A},
-    Range{0x202F, 0x202F}, Range{0x205F, 0x205F}, Range{0x3000, 0x3000},
+    Range{0x202F, 0x202F}, Range{0x205F, 0x205F}, Range{0x2800, 0x2800}, Range{0x3000, 0x3000},
+};
+
+/// The marks that sit on the character before them: accents, strokes, enclosing circles. First in a name, they sit on
+/// nothing, and a name of marks alone shows only marks.
+constexpr std::array kCombining{
+    Range{0x0300, 0x036F}, Range{0x0483, 0x0489}, Range{0x1AB0, 0x1AFF},
+    Range{0x1DC0, 0x1DFF}, Range{0x20D0, 0x20FF}, Range{0xFE20, 0xFE2F},
 };
 
 bool isIn(const auto& ranges, char32_t code) {
@@ -52,7 +60,7 @@ bool isPlainName(std::string_view name) {
     if (!isUtf8(name)) return false;
     const auto codes = codePoints(name);
     const auto isBlank = [](char32_t code) { return isIn(kBlank, code); };
-    return !codes.empty() && !isBlank(codes.front()) && !isBlank(codes.back()) &&
+    return !codes.empty() && !isBlank(codes.front()) && !isIn(kCombining, codes.front()) && !isBlank(codes.back()) &&
            std::ranges::none_of(codes, [](char32_t code) { return isIn(kInvisible, code); });
 }
 

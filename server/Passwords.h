@@ -37,8 +37,6 @@ public:
     bool awaitsWork() const { return !wanted_.empty() || !checksWanted_.empty(); }
     /// Works out what was asked for. Call it with no lock held.
     void workOut();
-    /// From now on every hash is worked out where it is asked for, so that a request cannot go round for ever.
-    void workAtOnce() { work_ = Work::AtOnce; }
 
 private:
     bool cheap_;

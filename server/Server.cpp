@@ -24,7 +24,8 @@ constexpr int kLogInAgainPush = 2007;
 /// and holds no socket has gone, and must log in again when it comes back.
 constexpr std::int64_t kTicksToForgetSession = 600;
 /// A request that wants a hash runs again once it is worked out; a login needs up to three, one after the other. Should
-/// other requests keep changing what it must hash, the last round hashes under the lock.
+/// other requests keep changing what it must hash, it is refused after the last round: a hash is never worked out under
+/// the lock.
 constexpr int kMostRounds = 5;
 
 const std::map<std::string, Group> kGroups{
@@ -33,6 +34,14 @@ const std::map<std::string, Group> kGroups{
 Options withClock(Options options) {
     if (!options.clock) options.clock = [] { return std::time(nullptr); };
     return options;
+}
+
+/// Whether a POST to `target`, such as "/PubServer/LoginUser", may work out a slow hash.
+bool costsHashes(std::string_view target) {
+    const auto slash = target.find('/', 1);
+    if (!target.starts_with('/') || slash == std::string_view::npos) return false;
+    const auto group = kGroups.find(std::string(target.substr(1, slash - 1)));
+    return group != kGroups.end() && features().costsHashes(group->second, std::string(target.substr(slash + 1)));
 }
 
 Response refusal(Code code) {
@@ -83,12 +92,15 @@ void logFailure(std::string_view what, const std::exception& error) {
 class Server::Impl {
 public:
     explicit Impl(Options options) : host(withClock(std::move(options))) {
+        // At the start rather than at the first request that needs them.
+        World::checkAllowances(host.tables);
         try {
             transact([](World& world) { populate(world); });
         } catch (const Json::LogicError& mistyped) {
             throw std::runtime_error(mistypedTables(host.tables, mistyped));
         }
-        http_.emplace(host.options, [this](const Request& request) { return serve(request); });
+        http_.emplace(
+            host.options, [this](const Request& request) { return serve(request); }, costsHashes);
     }
 
     void transact(const std::function<void(World&)>& change) {
@@ -129,16 +141,18 @@ private:
         if (!request.message) return refusal(Code::BadRequest);
 
         Passwords passwords(host.options.cheapHashing, Passwords::Work::Later, host.options.beforeHashing);
+        TakenAttempts taken;
         for (int round = 1;; ++round) {
-            if (round == kMostRounds) passwords.workAtOnce();
             {
                 const std::scoped_lock lock(mutex);
                 // A hello sent before this request must count before it, or a push the request causes would be lost.
                 serveSockets();
                 try {
-                    return {.body = compactJson(answer(request, *handler, group->second, passwords))};
+                    return {.body = compactJson(answer(request, *handler, group->second, passwords, taken))};
                 } catch (const HashNeeded&) {
-                    // Undone; it runs again once the hashes are there.
+                    // Undone; it runs again once the hashes are there, if it has rounds left. The client shows the
+                    // refusal and may send it again.
+                    if (round == kMostRounds) return refusal(Code::TooFast);
                 } catch (const Refusal& refused) {
                     return refusal(refused.code);
                 } catch (const Json::LogicError& mistyped) {
@@ -159,8 +173,8 @@ private:
     }
 
     Json::Value answer(const Request& request, const Registry::AccountHandler& handler, Group group,
-                       Passwords& passwords) {
-        World world(host, &passwords);
+                       Passwords& passwords, TakenAttempts& taken) {
+        World world(host, &passwords, &taken);
         const auto pid = accountOfCredential(host.database, request.pid);
         AccountCall call{world, host.tables, pid, *request.message};
         call.credential = request.pid;

@@ -17,14 +17,17 @@ public:
         int seconds = 0;
     };
 
-    /// Whether `address` has an attempt of this kind left. An empty address, the server's own, always has.
-    bool allows(const std::string& kind, const std::string& address, std::int64_t now, Allowance allowance);
-    void spend(const std::string& kind, const std::string& address, std::int64_t now, Allowance allowance);
+    /// Spends one attempt of this kind, and says whether there was one left to spend; checking and spending are one
+    /// step, so that requests that arrive together cannot all pass. An empty address, the server's own, always has.
+    bool take(const std::string& kind, const std::string& address, std::int64_t now, Allowance allowance);
+    /// Returns an attempt that take() spent, when what it was spent on turned out not to count.
+    void giveBack(const std::string& kind, const std::string& address, std::int64_t now, Allowance allowance);
 
 private:
     struct Bucket {
         double left = 0;
         std::int64_t at = 0;
+        Allowance allowance;  ///< Its own kind's, by which it is judged full.
     };
     Bucket& refilled(const std::string& kind, const std::string& address, std::int64_t now, Allowance allowance);
 

@@ -20,18 +20,17 @@ Json::Value parseSaved(const std::string& text) {
 
 }  // namespace
 
-World::World(Host& host, Passwords* passwords)
+World::World(Host& host, Passwords* passwords, TakenAttempts* taken)
     : host_(host),
       ownPasswords_(host.options.cheapHashing, Passwords::Work::AtOnce),
       passwords_(passwords ? passwords : &ownPasswords_),
-      now_(static_cast<int>(host.options.clock())) {
+      now_(static_cast<int>(host.options.clock())),
+      taken_(taken ? taken : &ownTaken_) {
     database().run("BEGIN");
 }
 
 World::~World() {
     if (!committed_) database().rollBack();
-    // Undone only to run again, once its hashes are worked out: then it will count.
-    if (!passwords_->awaitsWork()) spendAttempts();
 }
 
 Tables& World::tables() {
@@ -56,7 +55,8 @@ struct AttemptRules {
 const std::map<Attempt, AttemptRules> kAttemptRules{
     {Attempt::Creation, {"creationsAtOnce", "secondsPerCreation"}},
     {Attempt::WrongPassword, {"wrongPasswordsAtOnce", "secondsPerWrongPassword"}},
-    {Attempt::Login, {"loginsAtOnce", "secondsPerLogin"}}};
+    {Attempt::Login, {"loginsAtOnce", "secondsPerLogin"}},
+    {Attempt::Hashing, {"hashesAtOnce", "secondsPerHash"}}};
 
 Throttle::Allowance allowanceOf(Tables& tables, Attempt kind) {
     const auto& rules = kAttemptRules.at(kind);
@@ -70,20 +70,17 @@ std::string throttleKey(const std::string& address, const std::string& account) 
 
 }  // namespace
 
-void World::requireAttemptLeft(Attempt kind, const std::string& address, const std::string& account) {
-    const auto& rules = kAttemptRules.at(kind);
-    require(host_.throttle.allows(rules.most, throttleKey(address, account), now_, allowanceOf(tables(), kind)),
-            Code::TooManyTries);
+void World::takeAttempt(Attempt kind, const std::string& address, const std::string& account) {
+    const std::string rule = kAttemptRules.at(kind).most;
+    const auto key = throttleKey(address, account);
+    if (taken_->contains({rule, key})) return;
+    require(host_.throttle.take(rule, key, now_, allowanceOf(tables(), kind)), Code::TooManyTries);
+    taken_->emplace(rule, key);
 }
 
-void World::countAttempt(Attempt kind, const std::string& address, const std::string& account) {
-    attempts_.push_back({kAttemptRules.at(kind).most, throttleKey(address, account), allowanceOf(tables(), kind)});
-}
-
-void World::spendAttempts() {
-    for (const auto& attempt : std::exchange(attempts_, {})) {
-        host_.throttle.spend(attempt.kind, attempt.key, now_, attempt.allowance);
-    }
+void World::giveBackAttempt(Attempt kind, const std::string& address, const std::string& account) {
+    const std::string rule = kAttemptRules.at(kind).most;
+    host_.throttle.giveBack(rule, throttleKey(address, account), now_, allowanceOf(tables(), kind));
 }
 
 namespace {
@@ -98,8 +95,18 @@ void World::keepPace(Pace kind, const std::string& pid) {
     const auto& rules = kPaceRules.at(kind);
     const Throttle::Allowance allowance{tables().rule(rules.most), tables().rule(rules.seconds)};
     // Kept apart from the addresses' buckets by the kind's name.
-    require(host_.throttle.allows(rules.most, pid, now_, allowance), Code::TooFast);
-    host_.throttle.spend(rules.most, pid, now_, allowance);
+    require(host_.throttle.take(rules.most, pid, now_, allowance), Code::TooFast);
+}
+
+void World::checkAllowances(Tables& tables) {
+    const auto check = [&](const auto& rules) {
+        for (const auto& [kind, names] : rules) {
+            tables.rule(names.most);
+            tables.rule(names.seconds);
+        }
+    };
+    check(kAttemptRules);
+    check(kPaceRules);
 }
 
 int World::random(int low, int high) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "server/Passwords.h"
@@ -14,8 +15,11 @@ namespace server {
 struct Host;
 class Database;
 
-/// What one address may try only so often.
-enum class Attempt { Creation, WrongPassword, Login };
+/// What one address may try only so often. `Hashing` is every request that may cost a slow hash, to whichever account.
+enum class Attempt { Creation, WrongPassword, Login, Hashing };
+
+/// The attempts that one request has taken, kept through the rounds that it runs again for its hashes.
+using TakenAttempts = std::set<std::pair<std::string, std::string>>;
 
 /// What one account may do only so often, from wherever it comes.
 enum class Pace { Speech, Marquee, NearbyList };
@@ -23,8 +27,9 @@ enum class Pace { Speech, Marquee, NearbyList };
 /// Nothing done through a World is saved, synced or pushed unless commit() is reached.
 class World {
 public:
-    /// Without `passwords`, every hash is worked out where it is asked for.
-    explicit World(Host& host, Passwords* passwords = nullptr);
+    /// Without `passwords`, every hash is worked out where it is asked for. `taken` outlives the World when the request
+    /// may run again.
+    explicit World(Host& host, Passwords* passwords = nullptr, TakenAttempts* taken = nullptr);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     ~World();
@@ -33,13 +38,16 @@ public:
     const Options& options() const;
     Database& database();
     Passwords& passwords() { return *passwords_; }
-    /// Refuses with Code::TooManyTries when `address` has no attempt of this kind left; the server's own requests,
-    /// which have no address, always have. With an `account`, the attempts on that account from that address are
-    /// counted apart from every other's, so that one player behind a shared address cannot shut out the rest.
-    void requireAttemptLeft(Attempt kind, const std::string& address, const std::string& account = {});
-    /// Counts one against `address` when the transaction ends, whether or not the request is refused; but not when it
-    /// is only to run again once its hashes are worked out.
-    void countAttempt(Attempt kind, const std::string& address, const std::string& account = {});
+    /// Spends one attempt of this kind from `address` at once, whatever becomes of the request, or refuses with
+    /// Code::TooManyTries when it has none left; the server's own requests, which have no address, always have. A
+    /// request that runs again once its hashes are worked out spends it only the first time. With an `account`, the
+    /// attempts on that account from that address are counted apart from every other's, so that one player behind a
+    /// shared address cannot shut out the rest.
+    void takeAttempt(Attempt kind, const std::string& address, const std::string& account = {});
+    /// Returns what takeAttempt() spent, when the attempt turned out not to be of its kind: a password that was right.
+    void giveBackAttempt(Attempt kind, const std::string& address, const std::string& account = {});
+    /// Throws std::runtime_error, naming the rule, when an allowance of the rules is not a number.
+    static void checkAllowances(Tables& tables);
 
     /// Refuses with Code::TooFast when the account has done this as often as it may of late, and counts it when not.
     void keepPace(Pace kind, const std::string& pid);
@@ -91,7 +99,6 @@ private:
 
     Json::Value& document(const std::string& name, bool transient);
     std::vector<Role*> load(const std::vector<std::vector<std::string>>& idRows);
-    void spendAttempts();
     void catchUp(Role& role);
     bool isPlayed(const Role& role) const;
     void deliver(Role& role);
@@ -104,12 +111,8 @@ private:
     std::map<int, std::unique_ptr<Role>> roles_;
     std::map<std::string, Document> documents_;
     Role* loggedIn_ = nullptr;
-    struct CountedAttempt {
-        std::string kind;
-        std::string key;
-        Throttle::Allowance allowance;
-    };
-    std::vector<CountedAttempt> attempts_;  ///< Spent when the transaction ends.
+    TakenAttempts ownTaken_;
+    TakenAttempts* taken_;
 };
 
 }  // namespace server

@@ -13,34 +13,45 @@ void answerWithAccount(AccountCall& call, const std::string& pid) {
 }
 
 /// Counts a wrong password or token against the account and the address that sent it, and shuts that address out of
-/// that account once it has sent many. `account` is a name or a pid, or nothing for a name that no account has.
+/// that account once it has sent many. `account` is a name or a pid, or nothing for a name that no account has. The
+/// attempt is spent before the secret is checked, so that guesses sent together cannot all pass, and given back when
+/// the secret was not wrong.
 template <class Try>
 std::string guessed(AccountCall& call, const std::string& account, const Try& attempt) {
-    call.world.requireAttemptLeft(Attempt::WrongPassword, call.address, account);
+    call.world.takeAttempt(Attempt::WrongPassword, call.address, account);
+    std::string result;
     try {
-        return attempt();
+        result = attempt();
     } catch (const Refusal& refused) {
-        if (refused.code == Code::WrongPassword) call.world.countAttempt(Attempt::WrongPassword, call.address, account);
+        if (refused.code != Code::WrongPassword)
+            call.world.giveBackAttempt(Attempt::WrongPassword, call.address, account);
         throw;
     }
+    call.world.giveBackAttempt(Attempt::WrongPassword, call.address, account);
+    return result;
 }
 
-/// Every login costs a slow hash, right or wrong. Attempts on a name that no account has count against the address
-/// alone, or a stream of made-up names would each be remembered apart.
+/// Every request that may cost a slow hash counts against its account, right or wrong, and against the address
+/// alone as well, or one host with many accounts would hash without bound.
+void countHashing(AccountCall& call, Attempt kind, const std::string& account = {}) {
+    call.world.takeAttempt(kind, call.address, account);
+    call.world.takeAttempt(Attempt::Hashing, call.address);
+}
+
+/// Attempts on a name that no account has count against the address alone, or a stream of made-up names would each be
+/// remembered apart.
 std::string countLogin(AccountCall& call, const std::string& name) {
     auto account = hasAccount(call.world, name) ? name : std::string();
-    call.world.requireAttemptLeft(Attempt::Login, call.address, account);
-    call.world.countAttempt(Attempt::Login, call.address, account);
+    countHashing(call, Attempt::Login, account);
     return account;
 }
 
 void countCreation(AccountCall& call) {
-    call.world.requireAttemptLeft(Attempt::Creation, call.address);
-    call.world.countAttempt(Attempt::Creation, call.address);
+    call.world.takeAttempt(Attempt::Creation, call.address);
 }
 
 void registerUser(AccountCall& call) {
-    countCreation(call);
+    countHashing(call, Attempt::Creation);
     answerWithAccount(call, registerAccount(call.world, call.text("un"), call.text("psw")));
 }
 
@@ -76,8 +87,11 @@ void rememberServer(AccountCall& call) {
     setLastServer(call.world, call.pid, call.tables.row("serverList", call.text("sid"), "sid")["sid"].asString());
 }
 
+/// Changing a password to itself makes a new hash each time, so it counts as a login does.
 void updatePassword(AccountCall& call) {
     require(call.text("npsw") == call.text("qnpsw"), Code::BadRequest);
+    requireAccount(call.world, call.pid);
+    countHashing(call, Attempt::Login, call.pid);
     guessed(call, call.pid, [&] {
         changePassword(call.world, call.pid, call.credential, call.text("psw"), call.text("npsw"));
         return std::string();
@@ -85,11 +99,11 @@ void updatePassword(AccountCall& call) {
 }
 
 void join(Registry& registry) {
-    registry.accountAction("Regist", registerUser, Group::Public);
-    registry.accountAction("LoginUser", logIn, Group::Public);
+    registry.accountAction("Regist", registerUser, Group::Public, Registry::Cost::Hashes);
+    registry.accountAction("LoginUser", logIn, Group::Public, Registry::Cost::Hashes);
     registry.accountAction("GetServerInfo", listServers, Group::Public);
     registry.accountAction("UpdateLastLogin", rememberServer, Group::Public);
-    registry.accountAction("UpdatePwd", updatePassword, Group::Public);
+    registry.accountAction("UpdatePwd", updatePassword, Group::Public, Registry::Cost::Hashes);
 }
 
 const Feature kLogin{"login", join};

@@ -38,8 +38,7 @@ void createRole(AccountCall& call) {
     const auto name = call.text("name");
     require(isUsableName(name), Code::BadName);
     require(std::ssize(call.world.rolesOfAccount(call.pid)) < call.tables.rule("rolesPerAccount"), Code::TooManyRoles);
-    call.world.requireAttemptLeft(Attempt::Creation, call.address);
-    call.world.countAttempt(Attempt::Creation, call.address);
+    call.world.takeAttempt(Attempt::Creation, call.address);
     call.data["player"] =
         call.world.logIn(call.world.createRole(call.pid, name, call.numberIn("rtp", 1, kProfessionCount)));
 }

@@ -83,6 +83,18 @@ TEST(BadTables, AServerThatCannotReadATableNamesTheFileAndKey) {
     }
 }
 
+TEST(BadTables, AnAllowanceThatIsNoNumberStopsTheServerAtItsStart) {
+    std::ostringstream text;
+    text << std::ifstream(fs::path(KELVORAXE_PACK_DIR) / ".." / "server-tables" / "serverRules.json").rdbuf();
+    auto rules = text.str();
+    const std::string cell = R"({"key":"creationsAtOnce","value":10})";
+    const auto at = rules.find(cell);
+    ASSERT_NE(at, std::string::npos) << "the sample's rules have changed";
+    const MistypedPack pack(
+        {{"serverRules.json", rules.replace(at, cell.size(), R"({"key":"creationsAtOnce","value":"ten"})")}});
+    EXPECT_THAT(startingFailure(pack), testing::HasSubstr("serverRules.json: the value of creationsAtOnce"));
+}
+
 TEST(BadTables, ANumberAmongTextsOrAValueOfItsOwnIsNoOddCell) {
     const MistypedPack pack(
         {{"level.json", levelsWith("284")},

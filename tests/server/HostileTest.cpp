@@ -3,7 +3,9 @@
 #include <fstream>
 #include <future>
 #include <list>
+#include <thread>
 
+#include "server/Accounts.h"
 #include "server/Database.h"
 #include "server/HttpMessage.h"
 #include "server/Wire.h"
@@ -25,6 +27,14 @@ Json::Value worldLine(const std::string& text) {
 
 class Hostile : public ServerTest {
 protected:
+    /// Starts the server afresh, at the same time, with `beforeHashing` called before each request's hashes.
+    void startWithHashing(std::function<void()> beforeHashing) {
+        const auto now = controls->now();
+        controls.reset();
+        controls = std::make_unique<drive::ServerControls>(
+            Options{.pack = KELVORAXE_PACK_DIR, .address = address, .beforeHashing = std::move(beforeHashing)}, now);
+    }
+
     /// Every id that the server shows one player of another: in chat and in the friend list.
     std::vector<std::string> publicIdsOf(const Player& reader, const Player& shown) {
         std::vector<std::string> ids;
@@ -144,6 +154,69 @@ TEST_F(Hostile, PasswordsAreHashedWithNoLockHeld) {
     EXPECT_TRUE(hashed) << "the login worked out no hash";
     EXPECT_TRUE(changed) << "a change waited for a login's hash";
     EXPECT_EQ(login.get(), 2000);
+}
+
+TEST_F(Hostile, ARequestWhoseHashesOthersKeepChangingIsRefusedAndNeverHashedUnderTheLock) {
+    // Each time the change has worked out its check, another device has changed the password again.
+    std::atomic<bool> armed = false;
+    startWithHashing([&] {
+        if (!armed) return;
+        controls->server().edit([](World& world) {
+            world.database().run("UPDATE accounts SET password_hash = ? WHERE name = 'bob'",
+                                 {world.passwords().hashOf("pw")});
+        });
+    });
+    const Player bob{.pid = post({}, "PubServer/Regist", json("{'un':'bob','psw':'pw'}")).data["pid"].asString()};
+    armed = true;
+    EXPECT_EQ(post(bob, "PubServer/UpdatePwd", json("{'psw':'pw','npsw':'new','qnpsw':'new'}")).code,
+              int(Code::TooFast));
+    armed = false;
+    EXPECT_EQ(post({}, "PubServer/LoginUser", json("{'un':'bob','psw':'pw'}")).code, 2000);
+}
+
+TEST_F(Hostile, EveryRequestThatHashesCountsWhenItIsChecked) {
+    // Requests sent together: each hash takes long enough for all of them to have been checked.
+    std::atomic<int> hashed = 0;
+    startWithHashing([&] {
+        ++hashed;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    ASSERT_EQ(post({}, "PubServer/Regist", json("{'un':'bob','psw':'pw'}")).code, 2000);
+    hashed = 0;
+    const int most = tables.rule("loginsAtOnce");
+    std::vector<std::future<int>> logins;
+    for (int i = 0; i < 3 * most; ++i) {
+        logins.push_back(std::async(
+            std::launch::async, [&] { return post({}, "PubServer/LoginUser", json("{'un':'bob','psw':'pw'}")).code; }));
+    }
+    int allowed = 0;
+    for (auto& login : logins) allowed += login.get() == 2000 ? 1 : 0;
+    EXPECT_EQ(allowed, most);
+    EXPECT_LE(hashed, most);
+
+    // A password changed to itself counts as a login does, for it hashes too.
+    controls->advance(most * tables.rule("secondsPerLogin"));
+    const Player bob{.pid = post({}, "PubServer/LoginUser", json("{'un':'bob','psw':'pw'}")).data["pid"].asString()};
+    const auto change = [&] {
+        return post(bob, "PubServer/UpdatePwd", json("{'psw':'pw','npsw':'pw','qnpsw':'pw'}")).code;
+    };
+    for (int i = 0; i < most; ++i) EXPECT_EQ(change(), 2000) << i;
+    EXPECT_EQ(change(), 1099);
+}
+
+TEST_F(Hostile, HashingFromOneAddressIsBoundedAcrossAccounts) {
+    const int most = tables.rule("hashesAtOnce");
+    controls->server().edit([&](World& world) {
+        for (int i = 0; i <= most; ++i) registerAccount(world, fmt::format("u{}", i), "pw");
+    });
+    const auto logIn = [&](int account) {
+        return post({}, "PubServer/LoginUser", object({{"un", fmt::format("u{}", account)}, {"psw", "pw"}})).code;
+    };
+    for (int i = 0; i < most; ++i) EXPECT_EQ(logIn(i), 2000) << i;
+    EXPECT_EQ(logIn(most), 1099);
+    EXPECT_EQ(post({}, "PubServer/Regist", json("{'un':'newcomer','psw':'pw'}")).code, 1099);
+    controls->advance(tables.rule("secondsPerHash"));
+    EXPECT_EQ(logIn(most), 2000);
 }
 
 TEST_F(Hostile, ACityPacketSpeaksForItsSender) {

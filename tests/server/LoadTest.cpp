@@ -1,11 +1,13 @@
 // Scripted players keep playing while slow clients, idle sockets and a crowd of roles weigh on the server. Loopback
 // only, a bounded number of connections for a bounded time. It prints the players' latencies, which
-// docs/performance.md records; it fails only when a request stalls, as one would behind a slow client.
+// docs/performance.md records; it fails only when a request stalls, as one would behind a slow client, or waits many
+// times as long as it does on an idle server.
 #include <algorithm>
 #include <atomic>
 #include <list>
 #include <thread>
 
+#include "server/Accounts.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -22,6 +24,46 @@ constexpr int kSlowClients = 40;
 constexpr int kIdleSockets = 600;
 /// The server gives a slow client this long; a request that waited behind one would take at least as long.
 constexpr auto kStall = std::chrono::seconds(5);
+/// How many times as long as on an idle server another player's request may take while others hash. One that waits
+/// behind a single slow hash takes a hundred times as long.
+constexpr double kMostSlowdown = 10;
+
+double milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// The median time that `ask` takes, of a few.
+double medianWait(const std::function<void()>& ask) {
+    std::vector<double> waits;
+    for (int i = 0; i < 15; ++i) {
+        const auto start = Clock::now();
+        ask();
+        waits.push_back(milliseconds(Clock::now() - start));
+    }
+    std::ranges::sort(waits);
+    return waits[waits.size() / 2];
+}
+
+/// Runs `load` on `threads` threads, each over and over with a short rest, while `measure` runs; then stops them.
+template <class Measure>
+auto underLoad(int threads, const std::function<void(int thread)>& load, const Measure& measure) {
+    std::atomic<bool> loading = true;
+    std::vector<std::thread> loaders;
+    for (int i = 0; i < threads; ++i) {
+        loaders.emplace_back([&, i] {
+            while (loading) {
+                load(i);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    // Until every thread is at work.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto measured = measure();
+    loading = false;
+    for (auto& loader : loaders) loader.join();
+    return measured;
+}
 
 TEST_F(Load, PlayersAreAnsweredPromptlyBesideSlowClientsIdleSocketsAndACrowd) {
     for (int i = 0; i < kCrowd; ++i) controls->server().installFixture("newcomer", fmt::format("crowd{}", i));
@@ -134,6 +176,70 @@ TEST_F(Load, ADuelFloodHoldsUpNobodyElse) {
                std::chrono::duration<double, std::milli>(slowest).count(),
                std::chrono::duration<double, std::milli>(answered).count());
     EXPECT_LT(slowest, kStall);
+}
+
+/// A password changed to itself makes a new hash each time, so every change that runs alongside must hash again.
+TEST_F(Load, APasswordChangedToItselfOverAndOverHoldsUpNobodyElse) {
+    controls.reset();
+    // Real hashes, each of which takes a tenth of a second.
+    Server server(Options{.pack = KELVORAXE_PACK_DIR, .address = address});
+    const Player owner{.pid = post({}, "PubServer/Regist", json("{'un':'owner','psw':'pw'}")).data["pid"].asString()};
+    const auto other = server.installFixture("veteran", "other");
+    ASSERT_EQ(post(other, "LoginChoose", object({{"rid", other.roleId}})).code, 2000);
+    const auto ask = [&] { EXPECT_EQ(post(other, "GetRoleInfo").code, 2000); };
+    const double idle = medianWait(ask);
+
+    constexpr int kChangers = 32;
+    std::atomic<int> changed = 0;
+    const double busy = underLoad(
+        kChangers,
+        [&](int) {
+            const auto code =
+                post(owner, "PubServer/UpdatePwd", json("{'psw':'pw','npsw':'pw','qnpsw':'pw'}"), "127.13.0.1").code;
+            if (code == 2000) ++changed;
+        },
+        [&] { return medianWait(ask); });
+    fmt::print(
+        "{} threads changing one password to itself ({} changed): another player's median {:.2f} ms, {:.2f} ms "
+        "on an idle server\n",
+        kChangers, changed.load(), busy, idle);
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(busy, idle * kMostSlowdown);
+}
+
+/// Hosts that log in to many accounts each, with hashes as slow as real ones but none of their memory.
+TEST_F(Load, HashingFromManyHostsAndAccountsHoldsUpNobodyElse) {
+    const auto now = controls->now();
+    controls.reset();
+    controls = std::make_unique<drive::ServerControls>(
+        Options{.pack = KELVORAXE_PACK_DIR,
+                .address = address,
+                .beforeHashing = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }},
+        now);
+    constexpr int kHosts = 7;
+    constexpr int kAccountsEach = 10;
+    controls->server().edit([&](World& world) {
+        for (int i = 0; i < kHosts * kAccountsEach; ++i) registerAccount(world, fmt::format("u{}", i), "pw");
+    });
+    const auto other = play("veteran", "other");
+    const auto ask = [&] { EXPECT_EQ(post(other, "GetRoleInfo").code, 2000); };
+    const double idle = medianWait(ask);
+
+    std::atomic<int> loggedIn = 0;
+    const double busy = underLoad(
+        kHosts * kAccountsEach,
+        [&](int thread) {
+            const auto login = object({{"un", fmt::format("u{}", thread)}, {"psw", "pw"}});
+            if (post({}, "PubServer/LoginUser", login, fmt::format("127.14.0.{}", thread / kAccountsEach)).code == 2000)
+                ++loggedIn;
+        },
+        [&] { return medianWait(ask); });
+    fmt::print(
+        "{} hosts logging in to {} accounts each ({} logins): another player's median {:.2f} ms, {:.2f} ms on "
+        "an idle server\n",
+        kHosts, kAccountsEach, loggedIn.load(), busy, idle);
+    EXPECT_GT(loggedIn, 0);
+    EXPECT_LT(busy, idle * kMostSlowdown);
 }
 
 /// What a world line costs while many play, and once they have gone.

@@ -79,8 +79,9 @@ void ServerTest::start(const std::filesystem::path& data) {
         Options{.pack = KELVORAXE_PACK_DIR, .data = data, .address = address}, tenInTheMorning());
 }
 
-Reply ServerTest::http(const std::string& method, const std::string& path, const std::string& body) {
-    Peer peer(address, kHttpPort);
+Reply ServerTest::http(const std::string& method, const std::string& path, const std::string& body,
+                       const std::string& from) {
+    Peer peer(address, kHttpPort, from);
     peer.send(
         fmt::format("{} {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                     "Content-Length: {}\r\n\r\n{}",
@@ -96,12 +97,13 @@ Reply ServerTest::http(const std::string& method, const std::string& path, const
     return reply;
 }
 
-Reply ServerTest::post(const Player& player, const std::string& action, const Json::Value& message) {
+Reply ServerTest::post(const Player& player, const std::string& action, const Json::Value& message,
+                       const std::string& from) {
     std::string body = player.pid.empty() ? "message=" : "pid=" + player.pid + "&message=";
     for (const unsigned char byte : compactJson(message) + "\n") {
         body += std::isalnum(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
     }
-    return http("POST", (action.find('/') == std::string::npos ? "/MainServer/" : "/") + action, body);
+    return http("POST", (action.find('/') == std::string::npos ? "/MainServer/" : "/") + action, body, from);
 }
 
 Reply ServerTest::logInWithSdk(const std::string& account, const std::string& token) {

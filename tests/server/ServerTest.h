@@ -53,9 +53,12 @@ protected:
     /// Stops the server, if there is one, and starts another at ten in the morning.
     void start(const std::filesystem::path& data = {});
 
-    Reply http(const std::string& method, const std::string& path, const std::string& body = {});
+    /// From `from`, a loopback address, when it is given.
+    Reply http(const std::string& method, const std::string& path, const std::string& body = {},
+               const std::string& from = {});
     /// `action` goes to the main group unless it names one, as in "ChatServer/ReceiveMessage".
-    Reply post(const Player& player, const std::string& action, const Json::Value& message = {});
+    Reply post(const Player& player, const std::string& action, const Json::Value& message = {},
+               const std::string& from = {});
     /// The SDK's login; an empty token is left out.
     Reply logInWithSdk(const std::string& account, const std::string& token);
     /// Installs a fixture and logs in to it.
