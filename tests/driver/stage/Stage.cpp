@@ -115,6 +115,7 @@ void Stage::launch(const std::string& testScene) {
     details["verbose"] = options_.verbose;
     details["address"] = serverOptions_.address;
     details["scene"] = testScene;
+    details["pace"] = linkPace_;
     for (const auto& line : std::exchange(device().earlySteps, {})) details["steps"].append(line);
     device().process = std::make_unique<ClientProcess>();
     order(device(), "launch", details);

@@ -66,6 +66,10 @@ public:
     server::Options& serverOptions() { return serverOptions_; }
     /// The current device's fixture role.
     int roleId();
+    /// How many times faster than a phone's the update links are played: the pace that the next launch keeps to,
+    /// and the rates of the next update server. Half a minute of a phone's link is too long for a journey.
+    int linkPace() const { return linkPace_; }
+    void setLinkPace(int times) { linkPace_ = times; }
 
     std::int64_t epochSeconds() const;
     void setDate(std::int64_t epochSeconds);
@@ -85,6 +89,7 @@ private:
     server::Options serverOptions_;
     std::unique_ptr<ServerControls> controls_;
     bool serverStopped_ = false;
+    int linkPace_ = 1;
     std::map<std::string, Device> devices_;
     std::string currentDevice_;
     std::int64_t dateSet_;
