@@ -6,6 +6,7 @@
 
 #include <latch>
 
+#include "BuildPaths.h"
 #include "data/JsonUtil.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/io/Files.h"
@@ -320,6 +321,17 @@ TEST_F(UpgradeManagerTest, FilesThatTheVersionFileDoesNotSizeShareOneLargestReso
     ASSERT_TRUE(check());
     EXPECT_EQ(download(), "error 1");
     EXPECT_FALSE(stored().contains("u/3"));
+}
+
+/// The bounds are near what the pack holds, and must stay above it: a resource beyond them could never be updated.
+TEST(UpgradeBounds, HoldThePacksLargestFileAndItsVersionFile) {
+    const std::string text = Files::read(KELVORAXE_PACK_DIR "/version").value();
+    EXPECT_LE(static_cast<int64_t>(text.size()), UpgradeManager::kLongestVersionFile);
+    std::string mistake;
+    const VersionRecord pack = VersionRecord::parse(text, mistake).value();
+    for (const std::string& path : JsonUtil::memberNames(pack.hashes())) {
+        EXPECT_LE(pack.declaredSize(path).value(), UpgradeManager::kLargestResource) << path;
+    }
 }
 
 TEST_F(UpgradeManagerTest, WhatCannotBeWrittenIsNoSuccess) {
