@@ -5,6 +5,7 @@
 
 #include "BuildPaths.h"
 #include "tests/controls/ServerControls.h"
+#include "tests/driver/stage/HostileUpdates.h"
 
 namespace drive {
 namespace {
@@ -38,6 +39,10 @@ Stage::Stage(Options options) : options_(std::move(options)), dateSet_(kFirstDat
 }
 
 Stage::~Stage() = default;
+
+void Stage::setUpdateServer(std::unique_ptr<HostileUpdates> server) {
+    updateServer_ = std::move(server);
+}
 
 bool Stage::playJourney(const fs::path& file) {
     try {

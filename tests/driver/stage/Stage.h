@@ -11,6 +11,7 @@
 
 namespace drive {
 
+class HostileUpdates;
 class ServerControls;
 
 /// One player's device. Its name is also the SDK account.
@@ -70,6 +71,9 @@ public:
     /// and the rates of the next update server. Half a minute of a phone's link is too long for a journey.
     int linkPace() const { return linkPace_; }
     void setLinkPace(int times) { linkPace_ = times; }
+    /// Ends with the stage, while the libraries that it runs on are still whole. Let go of the last one before making
+    /// the next, which takes its folder.
+    void setUpdateServer(std::unique_ptr<HostileUpdates> server);
 
     std::int64_t epochSeconds() const;
     void setDate(std::int64_t epochSeconds);
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<ServerControls> controls_;
     bool serverStopped_ = false;
     int linkPace_ = 1;
+    std::unique_ptr<HostileUpdates> updateServer_;
     std::map<std::string, Device> devices_;
     std::string currentDevice_;
     std::int64_t dateSet_;
