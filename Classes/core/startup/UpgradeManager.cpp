@@ -312,7 +312,7 @@ std::optional<UpgradeError> UpgradeManager::download(const std::string& path, co
         logLine("refuse size %s %s", path.c_str(), std::to_string(*declared).c_str());
         return UpgradeError::TransferFailed;
     }
-    const int64_t longest = std::min(declared.value_or(kLargestResource), budgetBytes_);
+    const int64_t longest = std::clamp<int64_t>(budgetBytes_, 0, declared.value_or(kLargestResource));
 
     const std::string destination = storagePath_ + path;
     clearFoldersOf(storagePath_, path);
