@@ -180,7 +180,7 @@ void UpgradeManager::fetchRemoteVersion(const StopToken& stop) {
                                               *text += bytes;
                                               return true;
                                           },
-                                          stop, {.bytes = kLongestVersionFile, .seconds = kVersionFileSeconds});
+                                          stop, {.bytes = kLongestVersionFile});
     sendMessage([this, result, text](auto&) {
         const bool found = compareVersions(result, *text);
         std::exchange(checked_, nullptr)(found);
@@ -256,7 +256,21 @@ void UpgradeManager::recordSuccess() const {
     Settings::flush();
 }
 
+namespace {
+
+/// What the version file declares of the files to download, and one largest resource for all that it does not.
+int64_t updateBudget(const std::vector<FileOper>& queue, const VersionRecord& remote) {
+    int64_t declared = 0;
+    for (const FileOper& operation : queue) {
+        if (operation.kind != FileOper::Kind::Delete) declared += remote.declaredSize(operation.path).value_or(0);
+    }
+    return declared + UpgradeManager::kLargestResource;
+}
+
+}  // namespace
+
 void UpgradeManager::upgradeThread(const StopToken& stop) {
+    budgetBytes_ = updateBudget(queue_, remote_);
     std::optional<UpgradeError> error = processQueue(stop);
     if (!error) error = saveVersion();
     sendMessage([this, error](auto& delegate) {
@@ -298,9 +312,7 @@ std::optional<UpgradeError> UpgradeManager::download(const std::string& path, co
         logLine("refuse size %s %s", path.c_str(), std::to_string(*declared).c_str());
         return UpgradeError::TransferFailed;
     }
-    const int64_t longest = declared.value_or(kLargestResource);
-    const DownloadLimits limits{.bytes = longest,
-                                .seconds = kResourceSeconds + static_cast<int>(longest / kSlowestBytesPerSecond)};
+    const int64_t longest = std::clamp<int64_t>(budgetBytes_, 0, declared.value_or(kLargestResource));
 
     const std::string destination = storagePath_ + path;
     clearFoldersOf(storagePath_, path);
@@ -310,7 +322,8 @@ std::optional<UpgradeError> UpgradeManager::download(const std::string& path, co
         return UpgradeError::CannotWrite;
     }
     const auto result = downloader_.fetch(
-        packageUrl_ + path, [&file](std::string_view bytes) { return file.write(bytes); }, stop, limits);
+        packageUrl_ + path, [&file](std::string_view bytes) { return file.write(bytes); }, stop, {.bytes = longest});
+    budgetBytes_ -= result.received;
     if (!result.succeeded() && file.isGood()) {
         logLine("error when download file %s", path.c_str());
         return UpgradeError::TransferFailed;
