@@ -34,8 +34,10 @@ const StageStep kPublish("server publish", "FILE OLD-TEXT NEW-TEXT", [](Stage& s
     stage.startServer();
 });
 
+constexpr const char* kHostileModes = "own-files|missing-file|oversize|drip|trickle|huge";
+
 /// The next resource list points the game at a server of the kind named, as `server answer GetResource URL` would.
-const StageStep kHostile("hostile updates", "own-files|missing-file|trickle|huge", [](Stage& stage, Words& words) {
+const StageStep kHostile("hostile updates", kHostileModes, [](Stage& stage, Words& words) {
     static std::unique_ptr<HostileUpdates> server;
     const std::string name = words.text();
     const auto mode = HostileUpdates::modeNamed(name);
