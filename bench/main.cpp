@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -10,11 +11,13 @@
 int main(int argc, char** argv) {
     std::vector<char*> arguments;
     for (int index = 0; index < argc; ++index) {
-        if (std::string_view(argv[index]) == "--brief") {
+        const std::string_view argument = argv[index];
+        if (argument == "--brief") {
             bench::brief = true;
-        } else {
-            arguments.push_back(argv[index]);
+            continue;
         }
+        if (argument == "--help") std::puts("kelvoraxe-bench [--brief]: --brief plays each benchmark once, unmeasured");
+        arguments.push_back(argv[index]);
     }
     static char briefTime[] = "--benchmark_min_time=0";
     if (bench::brief) arguments.push_back(briefTime);
