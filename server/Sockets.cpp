@@ -28,7 +28,8 @@ constexpr std::size_t kMostHeld = 1 << 15;
 constexpr int kFramesPerAccount = 4;
 constexpr int kFramesPerAddress = 4;
 constexpr std::size_t kFramesPerPass = 64;
-/// A client says hello as soon as it connects; a connection that does not is closed after this long.
+/// A client says hello as soon as it connects; a connection that does not is closed once more than this long has
+/// passed. The clock counts whole seconds, and one accepted late in a second must still have the whole five.
 constexpr std::int64_t kSecondsToHello = 5;
 /// Room for the two sockets of several devices behind one address.
 constexpr std::size_t kMostPerAddress = 16;
@@ -96,7 +97,7 @@ void Sockets::exchange(std::int64_t now) {
     if (!spare_) spare_.emplace(open("/dev/null", O_RDONLY | O_CLOEXEC));
     for (const auto& [channel, listener] : listeners_) accept(channel, listener, now);
     for (auto& connection : connections_) {
-        if (connection.pid.empty() && now - connection.openedAt >= kSecondsToHello) connection.closing = true;
+        if (connection.pid.empty() && now - connection.openedAt > kSecondsToHello) connection.closing = true;
         if (connection.closing) continue;
         connection.send({});
         if (connection.reader.held() < kMostHeld) receive(connection);

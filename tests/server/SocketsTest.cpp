@@ -104,5 +104,22 @@ TEST(Sockets, APassIsSharedByAccountAndAddressNotBySocket) {
     }
 }
 
+/// The clock counts whole seconds, so a socket accepted late in one has most of a second less than it seems.
+TEST(Sockets, ASocketHasFiveWholeSecondsToSayHello) {
+    const auto address = drive::privateLoopbackAddress();
+    Sockets sockets(address);
+    Peer silent(address, static_cast<int>(Channel::Main));
+    constexpr std::int64_t kAccepted = 100;
+    for (int tries = 0; tries < 200 && sockets.connections().empty(); ++tries) {
+        sockets.exchange(kAccepted);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(sockets.connections().size(), 1U);
+    sockets.exchange(kAccepted + 5);
+    EXPECT_FALSE(sockets.connections().front().closing);
+    sockets.exchange(kAccepted + 6);
+    EXPECT_TRUE(sockets.connections().front().closing);
+}
+
 }  // namespace
 }  // namespace server
