@@ -300,9 +300,9 @@ TEST_F(Load, AFairDuelKeepsItsPaceBesideFloodingSockets) {
         const double busy = medianCommand(20);
         for (auto& thread : floods) thread.join();
         fmt::print(
-            "a duel command beside {} flooding sockets from {} addresses: median {:.2f} ms, {:.1f} times "
+            "a duel command beside {} flooding sockets, {} an address: median {:.2f} ms, {:.1f} times "
             "the {:.2f} ms of an idle server\n",
-            flooders.size(), addresses, busy, busy / idle, idle);
+            flooders.size(), socketsEach, busy, busy / idle, idle);
         // When a pass took 8 frames of every socket in turn, 16 sockets of one address made it 40 to 60 times.
         EXPECT_LT(busy / idle, 20) << flooders.size() << " sockets from " << addresses << " addresses";
     }
