@@ -136,7 +136,7 @@ std::vector<std::pair<Connection*, Frame>> Sockets::takeFrames() {
     for (auto& connection : connections_) {
         if (connection.closing) continue;
         if (!connection.pid.empty()) {
-            known.push_back(&connection);
+            if (connection.reader.hasFrame()) known.push_back(&connection);
             continue;
         }
         if (auto frame = connection.reader.next()) frames.emplace_back(&connection, std::move(*frame));
