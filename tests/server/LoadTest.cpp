@@ -246,6 +246,8 @@ TEST_F(Load, HashingFromManyHostsAndAccountsHoldsUpNobodyElse) {
 /// addresses: its wait is measured against the same command on an idle server.
 TEST_F(Load, AFairDuelKeepsItsPaceBesideFloodingSockets) {
     constexpr int kFloodFrames = 8000;
+    // The fair command waits for about a pass, which holds a few frames of each flooding address.
+    constexpr double kMostSlowdownBesideAFlood = 20;
     const support::TemporaryFolder folder;
     start(folder.path());
     const auto fair = play("veteran", "fair");
@@ -304,7 +306,8 @@ TEST_F(Load, AFairDuelKeepsItsPaceBesideFloodingSockets) {
             "the {:.2f} ms of an idle server\n",
             flooders.size(), socketsEach, busy, busy / idle, idle);
         // When a pass took 8 frames of every socket in turn, 16 sockets of one address made it 40 to 60 times.
-        EXPECT_LT(busy / idle, 20) << flooders.size() << " sockets from " << addresses << " addresses";
+        EXPECT_LT(busy / idle, kMostSlowdownBesideAFlood)
+            << flooders.size() << " sockets, " << socketsEach << " an address";
     }
     serving = false;
     sockets.join();
