@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/StringMap.h"
+#include "engine/base/WallClock.h"
 #include "engine/io/Files.h"
 
 namespace kx::Audio {
@@ -20,6 +22,9 @@ constexpr int kEffectChannels = 24;
 constexpr int kEveryChannel = -1;
 constexpr int kAnyChannel = -1;
 constexpr int kForEver = -1;
+/// An effect not played for this long is let go: a click of the interface or a blow of a battle plays again well
+/// within it, while those of a screen left, a battle over or a voice line heard do not hold the phone's memory.
+constexpr std::int64_t kQuietMilliseconds = 60'000;
 
 enum class Device { Untried, Open, Absent };
 enum class MusicState { Stopped, Playing, Paused };
@@ -27,6 +32,7 @@ enum class MusicState { Stopped, Playing, Paused };
 struct Effect {
     bool playable = false;
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, &Mix_FreeChunk};
+    std::int64_t lastPlayed = 0;  // WallClock milliseconds
 };
 
 struct Mixer {
@@ -80,7 +86,7 @@ bool findSound(std::string_view file, Load load) {
     return false;
 }
 
-const Effect& effectOf(std::string_view file) {
+Effect& effectOf(std::string_view file) {
     auto& effects = mixer().effects;
     if (const auto known = effects.find(file); known != effects.end()) return known->second;
     Effect& effect = effects[std::string(file)];
@@ -89,6 +95,25 @@ const Effect& effectOf(std::string_view file) {
         return effect.samples != nullptr;
     });
     return effect;
+}
+
+/// Freeing samples halts every channel that plays them, so an effect still heard (a loop above all) stays.
+bool isHeard(const Mix_Chunk* samples) {
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == samples) return true;
+    }
+    return false;
+}
+
+/// Lets go of the decoded effects that have not played for a while. The entries of files that cannot be played stay,
+/// so that they are not looked for again.
+void letGoOfQuietEffects(std::int64_t now) {
+    std::erase_if(mixer().effects, [now](const auto& entry) {
+        const Effect& effect = entry.second;
+        // A clock set back lets go too, rather than keeping the effect until the clock has caught up.
+        const bool quiet = now - effect.lastPlayed >= kQuietMilliseconds || now < effect.lastPlayed;
+        return effect.samples && quiet && !isHeard(effect.samples.get());
+    });
 }
 
 void announce(std::string_view file) {
@@ -135,8 +160,11 @@ void setMusicVolume(float volume) {
 }
 
 int playEffect(std::string_view file, bool loop) {
-    const Effect& effect = effectOf(file);
+    const std::int64_t now = WallClock::milliseconds();
+    if (isOpen()) letGoOfQuietEffects(now);
+    Effect& effect = effectOf(file);
     if (!effect.playable) return 0;
+    effect.lastPlayed = now;
     const int id = ++mixer().lastEffectId;
     if (effect.samples) {
         // With every channel busy, one sound more would not be heard anyway.
@@ -156,6 +184,14 @@ void stopEffect(int id) {
 void setEffectVolume(float volume) {
     mixer().effectVolume = volume;
     applyVolumes();
+}
+
+size_t heldBytes() {
+    size_t bytes = 0;
+    for (const auto& [file, effect] : mixer().effects) {
+        if (effect.samples) bytes += effect.samples->alen;
+    }
+    return bytes;
 }
 
 void setMonitor(std::function<void(std::string_view file)> monitor) {

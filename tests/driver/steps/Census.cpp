@@ -2,7 +2,9 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/TextureCache.h"
+#include "engine/shell/Runtime.h"
 #include "tests/driver/client/Client.h"
 #include "tests/driver/client/Journal.h"
 #include "tests/driver/client/Tree.h"
@@ -83,6 +85,13 @@ const Step kDrawEveryFrame("draw every frame", "", [](Words&) {
     peakWatch();
 });
 
+/// The client has no sound device otherwise. SDL's dummy device plays nowhere, but the effects are decoded and held
+/// as a phone's device holds them.
+const Step kHearSound("hear sound", "", [](Words&) {
+    if (kx::Runtime::isStarted()) throw Fatal("say \"hear sound\" before the launch, before anything has played");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+});
+
 const Step kTakeCensus("take census", "", [](Words&) {
     countedObjects = kx::Object::liveCount();
     countedTextures = kx::Texture::liveCount();
@@ -102,11 +111,13 @@ const Step kMeasure("measure memory", "SCREEN", [](Words& words) {
     // What a phone would hold of the pictures: those uploaded on its GPU, the rest in the game's memory.
     const auto uploaded = static_cast<std::int64_t>(kx::Texture::uploadedBytes());
     const auto held = static_cast<std::int64_t>(kx::Texture::heldBytes());
+    const auto sound = static_cast<std::int64_t>(kx::Audio::heldBytes());
     const std::string row = fmt::format(
         "{}: {:.1f} MB beyond the GL driver's ({:.1f} MB of it mapped files), peak {:.1f} MB on the way; pictures "
-        "{:.1f} MB on a phone, {:.1f} MB of them held by the game; {:.1f} MB resident, peak {:.1f} MB; {}",
+        "{:.1f} MB on a phone, {:.1f} MB of them held by the game; sound {:.1f} MB; {:.1f} MB resident, peak {:.1f} "
+        "MB; {}",
         screen, megabytes(now - context), megabytes(files), megabytes(peak - context), megabytes(uploaded + held),
-        megabytes(held), megabytes(now), megabytes(peak), describeTextures());
+        megabytes(held), megabytes(sound), megabytes(now), megabytes(peak), describeTextures());
     journal().note("memory", row);
     fmt::print(stderr, "memory of {}\n", row);
 });
