@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "core/startup/ContentHash.h"
 #include "engine/io/Files.h"
 #include "tests/driver/script/Words.h"
 
@@ -12,6 +13,7 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, HostileUpdates::Mode> kModes{
     {"own-files", HostileUpdates::Mode::OwnFiles}, {"missing-file", HostileUpdates::Mode::MissingFile},
+    {"rehash", HostileUpdates::Mode::Rehash},
     {"trickle", HostileUpdates::Mode::Trickle},    {"huge", HostileUpdates::Mode::Huge},
     {"oversize", HostileUpdates::Mode::Oversize},  {"drip", HostileUpdates::Mode::Drip}};
 
@@ -19,6 +21,8 @@ const std::map<std::string, HostileUpdates::Mode> kModes{
 /// one, beside the game's own names, and lacks one that sorts after them.
 constexpr const char* kChangedFile = "desc/text_cn.xml";
 constexpr const char* kLackingFile = "zz/lacking.png";
+/// Rehash says that this file has changed, and sends it unchanged.
+constexpr const char* kRehashedFile = "desc/shop.json";
 /// Each as a folder would stand where the game writes; "desc" as a file where its own files need a folder.
 constexpr std::array kOwnNames{"settings.json",       "version",       "Resources.zip",
                                "./settings.json",     "Settings.json", "sealing.key",
@@ -38,13 +42,23 @@ Json::Value hostileVersion(HostileUpdates::Mode mode, const fs::path& pack, cons
     Json::Value version = parseJson(kx::Files::read((pack / "version").string()).value_or("")).value();
     version["version"] = HostileUpdates::kVersion;
     const auto name = [&](const std::string& path, const std::string& bytes, bool served) {
-        version["data"][path] = HostileUpdates::kVersion;
+        version["data"][path] = kx::ContentHash::of(bytes);
         version["size"][path] = static_cast<Json::UInt64>(bytes.size());
         if (served) kx::Files::writeAtomically((folder / "Resources" / path).lexically_normal().string(), bytes);
     };
+    // The file is said to have changed, under the hash of bytes that the server never sends.
+    const auto changed = [&](const std::string& path, bool served) {
+        const std::string bytes = kx::Files::read((pack / path).string()).value_or("");
+        name(path, bytes, served);
+        version["data"][path] = kx::ContentHash::of(bytes + HostileUpdates::kVersion);
+    };
+    if (mode == HostileUpdates::Mode::Rehash) {
+        changed(kRehashedFile, true);
+        return version;
+    }
     if (mode != HostileUpdates::Mode::OwnFiles) {
         // Only what the server sends differs from the pack's file.
-        name(kChangedFile, kx::Files::read((pack / kChangedFile).string()).value_or(""), false);
+        changed(kChangedFile, false);
         return version;
     }
     // Served by the hostile server's own hand.

@@ -1,4 +1,5 @@
 // Publishing a hot update, serving a hostile one, and upgrading the application.
+#include "core/startup/ContentHash.h"
 #include "engine/io/Files.h"
 #include "tests/controls/ServerControls.h"
 #include "tests/driver/stage/HostileUpdates.h"
@@ -23,7 +24,8 @@ const StageStep kPublish("server publish", "FILE OLD-TEXT NEW-TEXT", [](Stage& s
     bytes.replace(place, oldText.size(), words.text());
 
     Json::Value version = parseJson(packed("version")).value();
-    version["version"] = version["data"][file] = "published";
+    version["version"] = "published";
+    version["data"][file] = kx::ContentHash::of(bytes);
     version["size"][file] = static_cast<int>(bytes.size());
     const std::filesystem::path updates = stage.scratchFolder() / "updates";
     kx::Files::writeAtomically(updates / file, bytes);
@@ -35,7 +37,7 @@ const StageStep kPublish("server publish", "FILE OLD-TEXT NEW-TEXT", [](Stage& s
 });
 
 /// The next resource list points the game at a server of the kind named, as `server answer GetResource URL` would.
-const StageStep kHostile("hostile updates", "own-files|missing-file|trickle|huge", [](Stage& stage, Words& words) {
+const StageStep kHostile("hostile updates", "own-files|missing-file|rehash|trickle|huge", [](Stage& stage, Words& words) {
     static std::unique_ptr<HostileUpdates> server;
     const std::string name = words.text();
     const auto mode = HostileUpdates::modeNamed(name);
