@@ -346,7 +346,7 @@ std::optional<UpgradeError> UpgradeManager::download(const std::string& path, co
 }
 
 std::optional<UpgradeError> UpgradeManager::saveVersion(const std::vector<std::string>& files,
-                                                         const std::vector<std::string>& deletions) const {
+                                                        const std::vector<std::string>& deletions) const {
     logLine("saveVersion %s", localVersionPath_.c_str());
     if (!commit_.isClear(files, deletions) || !commit_.commit(files, deletions, remote_.toText())) {
         return UpgradeError::CannotWrite;

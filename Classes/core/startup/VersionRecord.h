@@ -54,8 +54,8 @@ bool isContainedPath(std::string_view path);
 
 /// Whether a version file or the archive may name the path: contained, made of plain names, and no part of it one of
 /// the files that the game and its shell keep beside the resources (the settings, the version record, the archive's
-/// copy, the desktop's sealing key, the update's commit record) or a name of what is being written (`.partial`, `.tmp`).
-/// Such a name as a folder would stand where the game writes, for good.
+/// copy, the desktop's sealing key, the update's commit record) or a name of what is being written (`.partial`,
+/// `.tmp`). Such a name as a folder would stand where the game writes, for good.
 bool isResourcePath(std::string_view path);
 
 /// A path from outside as a log line may show it: one with a line break or another control character is quoted and

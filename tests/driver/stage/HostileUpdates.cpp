@@ -13,15 +13,15 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, HostileUpdates::Mode> kModes{
     {"own-files", HostileUpdates::Mode::OwnFiles}, {"missing-file", HostileUpdates::Mode::MissingFile},
-    {"rehash", HostileUpdates::Mode::Rehash},
-    {"trickle", HostileUpdates::Mode::Trickle},    {"huge", HostileUpdates::Mode::Huge},
-    {"oversize", HostileUpdates::Mode::Oversize},  {"drip", HostileUpdates::Mode::Drip}};
+    {"rehash", HostileUpdates::Mode::Rehash},      {"trickle", HostileUpdates::Mode::Trickle},
+    {"huge", HostileUpdates::Mode::Huge},          {"oversize", HostileUpdates::Mode::Oversize},
+    {"drip", HostileUpdates::Mode::Drip}};
 
 /// MissingFile lacks the file that the real server changes, Oversize and Drip send it badly. OwnFiles brings a new
 /// one, beside the game's own names, and lacks one that sorts after them.
 constexpr const char* kChangedFile = "desc/text_cn.xml";
 constexpr const char* kLackingFile = "zz/lacking.png";
-/// Rehash says that this file has changed, and sends it unchanged.
+/// Rehash says that this one has changed, and sends it as it is.
 constexpr const char* kRehashedFile = "desc/shop.json";
 /// Each as a folder would stand where the game writes; "desc" as a file where its own files need a folder.
 constexpr std::array kOwnNames{"settings.json",       "version",       "Resources.zip",

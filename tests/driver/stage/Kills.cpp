@@ -341,8 +341,10 @@ public:
         const Json::Value version = readJson(stage.options().pack / "version");
         std::vector<std::pair<std::uintmax_t, std::string>> bySize;
         for (const auto& path : version["size"].getMemberNames()) {
-            const bool padded = std::ranges::any_of(kPaddedKinds, [&](const char* kind) { return path.ends_with(kind); });
-            if (padded && !std::ranges::count(archive_, path)) bySize.emplace_back(version["size"][path].asUInt64(), path);
+            const bool padded =
+                std::ranges::any_of(kPaddedKinds, [&](const char* kind) { return path.ends_with(kind); });
+            if (padded && !std::ranges::count(archive_, path))
+                bySize.emplace_back(version["size"][path].asUInt64(), path);
         }
         std::ranges::sort(bySize, std::greater());
         if (bySize.size() > kPaddedFiles) bySize.resize(kPaddedFiles);
@@ -548,8 +550,10 @@ private:
         if (work != Work::Unpacking && work != Work::NewPackage) {
             if (!fs::exists(data() / kCommitRecord)) checkOneVersion(faults);
         } else {
-            const std::array versions{latest_, fmt::format("{}{}", kPublishedPrefix, published_ - 1),
-                                      std::string(kNewPackageVersion), std::string()};
+            std::vector<std::string> versions{kNewPackageVersion, ""};
+            for (int number = std::max(1, published_ - 1); number <= published_; ++number) {
+                versions.push_back(fmt::format("{}{}", kPublishedPrefix, number));
+            }
             for (const auto& path : version["data"].getMemberNames()) {
                 if (!fs::exists(data() / path)) continue;
                 const std::string bytes = readAll(data() / path);

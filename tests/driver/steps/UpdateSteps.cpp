@@ -37,15 +37,31 @@ const StageStep kPublish("server publish", "FILE OLD-TEXT NEW-TEXT", [](Stage& s
 });
 
 /// The next resource list points the game at a server of the kind named, as `server answer GetResource URL` would.
-const StageStep kHostile("hostile updates", "own-files|missing-file|rehash|trickle|huge", [](Stage& stage, Words& words) {
-    static std::unique_ptr<HostileUpdates> server;
-    const std::string name = words.text();
-    const auto mode = HostileUpdates::modeNamed(name);
-    if (!mode) throw Fatal("no such hostile server: " + name);
-    server.reset();
-    server = std::make_unique<HostileUpdates>(*mode, stage.options().pack, stage.scratchFolder() / "hostile",
-                                              stage.serverOptions().address);
-    stage.controls().answerWith("GetResource", server->url());
+const StageStep kHostile("hostile updates", "own-files|missing-file|rehash|trickle|huge",
+                         [](Stage& stage, Words& words) {
+                             static std::unique_ptr<HostileUpdates> server;
+                             const std::string name = words.text();
+                             const auto mode = HostileUpdates::modeNamed(name);
+                             if (!mode) throw Fatal("no such hostile server: " + name);
+                             server.reset();
+                             server = std::make_unique<HostileUpdates>(*mode, stage.options().pack,
+                                                                       stage.scratchFolder() / "hostile",
+                                                                       stage.serverOptions().address);
+                             stage.controls().answerWith("GetResource", server->url());
+                         });
+
+/// What another hand does to a resource that the game keeps, while the game is closed.
+const StageStep kTamper("tamper with", "FILE damaged|removed", [](Stage& stage, Words& words) {
+    const fs::path file = stage.device().dataFolder / words.text();
+    const std::string how = words.text();
+    if (!fs::is_regular_file(file)) throw Fatal("the device keeps no such file");
+    if (how == "damaged") {
+        kx::Files::writeAtomically(file.string(), "damaged");
+    } else if (how == "removed") {
+        fs::remove(file);
+    } else {
+        throw Fatal("damaged or removed, not " + how);
+    }
 });
 
 /// The device installs a new package whose archive has this file with one text replaced; the server is in step
