@@ -138,11 +138,7 @@ bool UpgradeManager::uncompress(const std::string& copy) const {
 void UpgradeManager::finishLastUpdate() const {
     if (const std::optional<std::string> text = commit_.finishOrDiscard()) {
         std::string mistake;
-        const auto record = VersionRecord::parse(*text, mistake);
-        if (record) {
-            Settings::setText(kCurrentVersionKey, record->version());
-            Settings::flush();
-        }
+        if (const auto record = VersionRecord::parse(*text, mistake)) recordVersion(record->version());
     }
     // A folder in the place of a temporary file would make every later write of the file fail.
     for (const char* own : kWrittenAtomically) {
@@ -256,9 +252,8 @@ void UpgradeManager::dispatchMessage() {
     message(delegate_ ? *delegate_ : nobody);
 }
 
-void UpgradeManager::recordSuccess() const {
-    logLine("UPGRADEMANAGER_MESSAGE_UPDATE_SUCCEED");
-    Settings::setText(kCurrentVersionKey, remote_.version());
+void UpgradeManager::recordVersion(const std::string& version) {
+    Settings::setText(kCurrentVersionKey, version);
     // A completed update stands in for an archive that could not be unpacked.
     if (needUncompress()) Settings::setInt(kPackageVersionKey, kPackageVersion);
     Settings::flush();
@@ -270,7 +265,8 @@ void UpgradeManager::upgradeThread(const StopToken& stop) {
     const std::optional<UpgradeError> error = processQueue(stop);
     sendMessage([this, error](auto& delegate) {
         if (error) return delegate.onError(*error);
-        recordSuccess();
+        logLine("UPGRADEMANAGER_MESSAGE_UPDATE_SUCCEED");
+        recordVersion(remote_.version());
         delegate.onSuccess();
     });
 }

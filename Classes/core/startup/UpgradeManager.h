@@ -81,7 +81,8 @@ private:
     void removeLeftoversOf(const VersionRecord& record) const;
     void showUpdateTip();
     void dispatchMessage();
-    void recordSuccess() const;
+    /// What a whole update, or the commit of one that a kill cut off, leaves in the settings.
+    static void recordVersion(const std::string& version);
 
     // On the worker.
     void upgradeThread(const StopToken& stop);
