@@ -384,6 +384,22 @@ TEST_F(UpgradeManagerTest, WhatCannotBeWrittenIsNoSuccess) {
     }
 }
 
+/// As older builds left them: every later write of the settings, or of that file, would fail.
+TEST_F(UpgradeManagerTest, FoldersInThePlaceOfTemporaryFilesAreRemovedAtStart) {
+    ASSERT_TRUE(check());
+    for (const char* folder : {"settings.json.tmp/x", "version.tmp/x", "b/big.partial/x"}) {
+        fs::create_directories(storage_ + folder);
+    }
+    ASSERT_TRUE(check());
+    for (const char* folder : {"settings.json.tmp", "version.tmp", "b/big.partial"}) {
+        EXPECT_FALSE(fs::exists(storage_ + folder)) << folder;
+    }
+    Settings::setText("username", "saved");
+    Settings::flush();
+    EXPECT_THAT(Files::read(storage_ + "settings.json").value_or(""), ::testing::HasSubstr("saved"));
+    EXPECT_EQ(download(), "success");
+}
+
 TEST_F(UpgradeManagerTest, ADamagedArchiveIsRetriedUntilAnUpdateStandsInForIt) {
     std::string archive = *Files::read("Resources.zip");
     archive.replace(archive.find("old"), 3, "bad");
