@@ -171,7 +171,7 @@ void UpgradeManager::fetchRemoteVersion(const StopToken& stop) {
                                               text += bytes;
                                               return true;
                                           },
-                                          stop, {.bytes = kLongestVersionFile, .seconds = kVersionFileSeconds});
+                                          stop, {.bytes = kLongestVersionFile});
     const bool found = compareVersions(result, text);
     sendMessage([this, found](auto&) { std::exchange(checked_, nullptr)(found); });
 }
@@ -259,9 +259,23 @@ void UpgradeManager::recordVersion(const std::string& version) {
     Settings::flush();
 }
 
+namespace {
+
+/// What the version file declares of the files to download, and one largest resource for all that it does not.
+int64_t updateBudget(const std::vector<FileOper>& queue, const VersionRecord& remote) {
+    int64_t declared = 0;
+    for (const FileOper& operation : queue) {
+        if (operation.kind != FileOper::Kind::Delete) declared += remote.declaredSize(operation.path).value_or(0);
+    }
+    return declared + UpgradeManager::kLargestResource;
+}
+
+}  // namespace
+
 void UpgradeManager::upgradeThread(const StopToken& stop) {
     // What waits from an earlier run of this start was not checked against this version.
     commit_.discard();
+    budgetBytes_ = updateBudget(queue_, remote_);
     const std::optional<UpgradeError> error = processQueue(stop);
     sendMessage([this, error](auto& delegate) {
         if (error) return delegate.onError(*error);
@@ -306,9 +320,7 @@ std::optional<UpgradeError> UpgradeManager::download(const std::string& path, co
         logLine("refuse size %s %s", path.c_str(), std::to_string(*declared).c_str());
         return UpgradeError::TransferFailed;
     }
-    const int64_t longest = declared.value_or(kLargestResource);
-    const DownloadLimits limits{.bytes = longest,
-                                .seconds = kResourceSeconds + static_cast<int>(longest / kSlowestBytesPerSecond)};
+    const int64_t longest = std::clamp<int64_t>(budgetBytes_, 0, declared.value_or(kLargestResource));
 
     const std::string destination = commit_.stagedPath(path);
     PendingFile file(destination);
@@ -317,13 +329,13 @@ std::optional<UpgradeError> UpgradeManager::download(const std::string& path, co
         return UpgradeError::CannotWrite;
     }
     ContentHash hash;
-    const auto result = downloader_.fetch(
-        packageUrl_ + path,
-        [&file, &hash](std::string_view bytes) {
-            hash.add(bytes);
-            return file.write(bytes);
-        },
-        stop, limits);
+    const auto result = downloader_.fetch(packageUrl_ + path,
+                                          [&file, &hash](std::string_view bytes) {
+                                              hash.add(bytes);
+                                              return file.write(bytes);
+                                          },
+                                          stop, {.bytes = longest});
+    budgetBytes_ -= result.received;
     if (!result.succeeded() && file.isGood()) {
         logLine("error when download file %s", path.c_str());
         return UpgradeError::TransferFailed;

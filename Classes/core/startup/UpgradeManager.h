@@ -55,16 +55,13 @@ public:
     /// What accepting the offer does.
     void startDownload();
 
-    /// More than this is not a version file: the real one is a few hundred kilobytes.
+    /// More than this is not a version file: the real one is a few hundred kilobytes. A transfer is bound by its
+    /// size and its pace, not by a time: a slow link that keeps going finishes.
     static constexpr int64_t kLongestVersionFile = 4 << 20;
-    /// However slowly it comes.
-    static constexpr int kVersionFileSeconds = 30;
     /// Whatever the version file says: the largest resource of the pack is a few megabytes. A file that it declares
-    /// larger is refused, and one that it does not declare may be as large.
-    static constexpr int64_t kLargestResource = int64_t{256} << 20;
-    /// A resource may take this long, and a second more for each `kSlowestBytesPerSecond` that it may be long.
-    static constexpr int kResourceSeconds = 30;
-    static constexpr int64_t kSlowestBytesPerSecond = 8 << 10;
+    /// larger is refused, and one that it does not declare may be as large. All that it does not declare shares one
+    /// such allowance, beside what it declares, so that the whole update is bound by its version file.
+    static constexpr int64_t kLargestResource = int64_t{8} << 20;
 
 private:
     using Message = std::function<void(UpgradeManagerDelegateProtocol&)>;
@@ -109,6 +106,8 @@ private:
     VersionRecord remote_;
     std::vector<FileOper> queue_;
     int64_t totalBytes_ = 0;
+    // On the worker: what the rest of the update may still download.
+    int64_t budgetBytes_ = 0;
 
     std::mutex messagesMutex_;
     std::deque<Message> messages_;

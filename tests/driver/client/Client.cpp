@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/app/DesignResolution.h"
+#include "core/startup/Downloader.h"
 #include "desktop/KeyFingers.h"
 #include "desktop/Window.h"
 #include "engine/base/Singleton.h"
@@ -97,6 +98,7 @@ void launch(const Json::Value& order) {
     kx::VisualRandom::seed(1);
     srand48(1);
     kx::Files::setWritablePath(options.dataFolder);
+    kx::Downloader::setPace(kx::TransferPace{}.faster(order["pace"].asInt()));
     for (const Json::Value& line : order["steps"]) runStep(Words(line.asString()));
 
     auto application = scene.empty() ? kx::createApplication() : std::make_unique<SceneApplication>(Words(scene));

@@ -11,14 +11,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::map<std::string, HostileUpdates::Mode> kModes{
-    {"own-files", HostileUpdates::Mode::OwnFiles}, {"missing-file", HostileUpdates::Mode::MissingFile},
-    {"rehash", HostileUpdates::Mode::Rehash},      {"trickle", HostileUpdates::Mode::Trickle},
-    {"huge", HostileUpdates::Mode::Huge},          {"oversize", HostileUpdates::Mode::Oversize},
-    {"drip", HostileUpdates::Mode::Drip}};
+using Mode = HostileUpdates::Mode;
 
-/// MissingFile lacks the file that the real server changes, Oversize and Drip send it badly. OwnFiles brings a new
-/// one, beside the game's own names, and lacks one that sorts after them.
+const std::map<std::string, Mode> kModes{{"own-files", Mode::OwnFiles},
+                                         {"missing-file", Mode::MissingFile},
+                                         {"rehash", Mode::Rehash},
+                                         {"trickle", Mode::Trickle},
+                                         {"huge", Mode::Huge},
+                                         {"oversize", Mode::Oversize},
+                                         {"drip", Mode::Drip},
+                                         {"slow-link", Mode::SlowLink},
+                                         {"undeclared", Mode::Undeclared}};
+
+/// MissingFile lacks the file that the real server changes, the modes of `kSendings` send it, or the version file, in
+/// their way. OwnFiles brings a new one, beside the game's own names, and lacks one that sorts after them.
 constexpr const char* kChangedFile = "desc/text_cn.xml";
 constexpr const char* kLackingFile = "zz/lacking.png";
 /// Rehash says that this one has changed, and sends it as it is.
@@ -28,17 +34,75 @@ constexpr std::array kOwnNames{"settings.json",       "version",       "Resource
                                "./settings.json",     "Settings.json", "sealing.key",
                                "settings.json.tmp/x", "version.tmp/x", "desc/text_cn.xml.partial/x"};
 constexpr const char* kPlainFolder = "desc";
-constexpr auto kTrickleEvery = std::chrono::milliseconds(500);
 /// The added file comes so slowly that a kill in the middle of the update most likely lands in the middle of it.
 constexpr const char* kAddedBytes = R"({"added":true})";
-constexpr auto kAddedFileByteEvery = std::chrono::milliseconds(150);
-constexpr size_t kHugeBytes = size_t{400} << 20;
-constexpr size_t kOversizeBytes = size_t{64} << 20;
-constexpr auto kDripEvery = std::chrono::milliseconds(500);
+constexpr int64_t kAddedFileBytesPerSecond = 7;
 constexpr size_t kChunkBytes = 64 << 10;
 
+/// How a file is sent: its own bytes, then blanks (with which JSON and XML may end), without a length, as it goes.
+struct Sending {
+    size_t blanks = 0;
+    /// On a phone's link, which the driver may play faster; nothing is as fast as loopback goes.
+    int64_t bytesPerSecond = 0;
+};
+
+/// How each of these modes sends the version file and the changed file; nothing is as a plain server would.
+struct Serving {
+    std::optional<Sending> version;
+    std::optional<Sending> changed;
+    /// What the version file says of the changed file's size.
+    bool sized = true;
+    /// What the changed file's text says in place of the pack's, so that the game shows the update.
+    std::pair<const char*, const char*> replaced;
+};
+
+const std::map<Mode, Serving> kSendings{
+    // A day for the version file, half a day for the file: each far below the least pace.
+    {Mode::Trickle, {.version = Sending{.bytesPerSecond = 2}}},
+    {Mode::Drip, {.changed = Sending{.bytesPerSecond = 2}}},
+    {Mode::Huge, {.version = Sending{.blanks = size_t{400} << 20}}},
+    {Mode::Oversize, {.changed = Sending{.blanks = size_t{64} << 20}}},
+    {Mode::Undeclared, {.changed = Sending{.blanks = size_t{32} << 20}, .sized = false}},
+    // Twice the least pace: each takes longer than a bound of half a minute and a second per 8 KB would allow.
+    {Mode::SlowLink,
+     {.version = Sending{.bytesPerSecond = 2 << 10},
+      .changed = Sending{.bytesPerSecond = 2 << 10},
+      .replaced = {"Leave Kelvoraxe?", HostileUpdates::kSlowText}}},
+};
+
+void send(const std::string& bytes, Sending how, int pace, httplib::Response& out) {
+    const int64_t rate = how.bytesPerSecond * pace;
+    const size_t chunk = rate > 0 ? std::max<size_t>(1, rate / 16) : kChunkBytes;
+    const size_t length = bytes.size() + how.blanks;
+    out.set_chunked_content_provider(
+        "text/plain", [=, sent = size_t{0}, start = std::optional<std::chrono::steady_clock::time_point>()](
+                          size_t, httplib::DataSink& sink) mutable {
+            if (sent == length) {
+                sink.done();
+                return true;
+            }
+            // Kept to the rate on average, however late a write comes back.
+            if (!start) start = std::chrono::steady_clock::now();
+            if (rate > 0) std::this_thread::sleep_until(*start + std::chrono::microseconds(sent * 1'000'000 / rate));
+            const size_t count = std::min(chunk, length - sent);
+            std::string piece = sent < bytes.size() ? bytes.substr(sent, count) : std::string();
+            piece.resize(count, ' ');
+            sent += count;
+            return sink.write(piece.data(), piece.size());
+        });
+}
+
+std::string changedBytes(Mode mode, const fs::path& pack) {
+    std::string bytes = kx::Files::read((pack / kChangedFile).string()).value_or("");
+    const auto serving = kSendings.find(mode);
+    if (serving == kSendings.end() || !serving->second.replaced.first) return bytes;
+    const auto [from, to] = serving->second.replaced;
+    bytes.replace(bytes.find(from), std::string_view(from).size(), to);
+    return bytes;
+}
+
 /// The pack's version file, with the changed file at a new version, and the files that it names served from `folder`.
-Json::Value hostileVersion(HostileUpdates::Mode mode, const fs::path& pack, const fs::path& folder) {
+Json::Value hostileVersion(Mode mode, const fs::path& pack, const fs::path& folder) {
     Json::Value version = parseJson(kx::Files::read((pack / "version").string()).value_or("")).value();
     version["version"] = HostileUpdates::kVersion;
     const auto name = [&](const std::string& path, const std::string& bytes, bool served) {
@@ -46,19 +110,22 @@ Json::Value hostileVersion(HostileUpdates::Mode mode, const fs::path& pack, cons
         version["size"][path] = static_cast<Json::UInt64>(bytes.size());
         if (served) kx::Files::writeAtomically((folder / "Resources" / path).lexically_normal().string(), bytes);
     };
-    // The file is said to have changed, under the hash of bytes that the server never sends.
-    const auto changed = [&](const std::string& path, bool served) {
-        const std::string bytes = kx::Files::read((pack / path).string()).value_or("");
-        name(path, bytes, served);
-        version["data"][path] = kx::ContentHash::of(bytes + HostileUpdates::kVersion);
-    };
-    if (mode == HostileUpdates::Mode::Rehash) {
-        changed(kRehashedFile, true);
+    if (mode == Mode::Rehash) {
+        const std::string bytes = kx::Files::read((pack / kRehashedFile).string()).value_or("");
+        name(kRehashedFile, bytes, true);
+        version["data"][kRehashedFile] = kx::ContentHash::of(bytes + HostileUpdates::kVersion);
         return version;
     }
-    if (mode != HostileUpdates::Mode::OwnFiles) {
-        // Only what the server sends differs from the pack's file.
-        changed(kChangedFile, false);
+    if (mode != Mode::OwnFiles) {
+        const std::string bytes = changedBytes(mode, pack);
+        name(kChangedFile, bytes, false);
+        // Bytes as the pack's are offered under the hash of others, which the server never sends.
+        if (bytes == kx::Files::read((pack / kChangedFile).string())) {
+            version["data"][kChangedFile] = kx::ContentHash::of(bytes + HostileUpdates::kVersion);
+        }
+        if (const auto serving = kSendings.find(mode); serving != kSendings.end() && !serving->second.sized) {
+            version["size"].removeMember(kChangedFile);
+        }
         return version;
     }
     // Served by the hostile server's own hand.
@@ -70,30 +137,6 @@ Json::Value hostileVersion(HostileUpdates::Mode mode, const fs::path& pack, cons
     return version;
 }
 
-/// The changed file for Oversize and Drip, and the added file for OwnFiles: each without a length, as it goes.
-void serveBadly(HostileUpdates::Mode mode, const std::string& bytes, httplib::Response& out) {
-    using Mode = HostileUpdates::Mode;
-    out.set_chunked_content_provider(
-        "text/plain", [mode, bytes, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
-            if (mode == Mode::Oversize && sent == 0) {
-                sent = bytes.size();
-                return sink.write(bytes.data(), bytes.size());
-            }
-            if (mode == Mode::Oversize && sent < bytes.size() + kOversizeBytes) {
-                const std::string chunk(kChunkBytes, ' ');
-                sent += chunk.size();
-                return sink.write(chunk.data(), chunk.size());
-            }
-            // The drip never ends.
-            if (mode == Mode::Drip || (mode == Mode::OwnFiles && sent < bytes.size())) {
-                std::this_thread::sleep_for(mode == Mode::Drip ? kDripEvery : kAddedFileByteEvery);
-                return sink.write(&bytes[sent++ % bytes.size()], 1);
-            }
-            sink.done();
-            return true;
-        });
-}
-
 }  // namespace
 
 std::optional<HostileUpdates::Mode> HostileUpdates::modeNamed(const std::string& name) {
@@ -101,36 +144,28 @@ std::optional<HostileUpdates::Mode> HostileUpdates::modeNamed(const std::string&
     return found == kModes.end() ? std::nullopt : std::optional(found->second);
 }
 
-HostileUpdates::HostileUpdates(Mode mode, const fs::path& pack, const fs::path& folder, const std::string& address)
+HostileUpdates::HostileUpdates(Mode mode, const fs::path& pack, const fs::path& folder, const std::string& address,
+                               int pace)
     : http_(std::make_unique<httplib::Server>()) {
     fs::remove_all(folder);
     fs::create_directories(folder / "Resources");
     const std::string version = toLine(hostileVersion(mode, pack, folder));
+    const Serving serving = kSendings.contains(mode) ? kSendings.at(mode) : Serving();
     http_->set_keep_alive_max_count(1);
-    http_->Get("/version", [mode, version](const httplib::Request&, httplib::Response& out) {
-        if (mode != Mode::Trickle && mode != Mode::Huge) return out.set_content(version, "text/plain");
-        out.set_chunked_content_provider("text/plain",
-                                         [mode, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
-                                             if (mode == Mode::Trickle) {
-                                                 std::this_thread::sleep_for(kTrickleEvery);
-                                                 return sink.write(" ", 1);
-                                             }
-                                             const std::string chunk(kChunkBytes, ' ');
-                                             if ((sent += chunk.size()) <= kHugeBytes)
-                                                 return sink.write(chunk.data(), chunk.size());
-                                             sink.done();
-                                             return true;
-                                         });
+    http_->Get("/version", [serving, pace, version](const httplib::Request&, httplib::Response& out) {
+        if (!serving.version) return out.set_content(version, "text/plain");
+        send(version, *serving.version, pace, out);
     });
-    const std::string changed = kx::Files::read((pack / kChangedFile).string()).value_or("");
-    const auto badly = [mode](const std::string& bytes) {
-        return [mode, bytes](const httplib::Request&, httplib::Response& out) { serveBadly(mode, bytes, out); };
-    };
-    if (mode == Mode::Oversize || mode == Mode::Drip) {
-        http_->Get(std::string("/Resources/") + kChangedFile, badly(changed));
+    if (serving.changed) {
+        http_->Get(std::string("/Resources/") + kChangedFile,
+                   [serving, pace, bytes = changedBytes(mode, pack)](const httplib::Request&, httplib::Response& out) {
+                       send(bytes, *serving.changed, pace, out);
+                   });
     }
     if (mode == Mode::OwnFiles) {
-        http_->Get(std::string("/Resources/") + kAddedFile, badly(kAddedBytes));
+        http_->Get(std::string("/Resources/") + kAddedFile, [](const httplib::Request&, httplib::Response& out) {
+            send(kAddedBytes, {.bytesPerSecond = kAddedFileBytesPerSecond}, 1, out);
+        });
         http_->Get(std::string("/Resources/") + kPlainFolder,
                    [](const httplib::Request&, httplib::Response& out) { out.set_content(kJunk, "text/plain"); });
     }

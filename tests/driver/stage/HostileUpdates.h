@@ -25,13 +25,16 @@ public:
         Huge,         ///< A version file of 400 MB.
         Oversize,     ///< A changed file of the size it declares, and then 64 MB more.
         Drip,         ///< A changed file, two bytes a second.
+        SlowLink,     ///< An honest version file and changed file, at twice the least pace.
+        Undeclared,   ///< A changed file of no declared size, and 32 MB more than the pack's.
     };
     /// Nothing for a name that `--steps` does not list.
     static std::optional<Mode> modeNamed(const std::string& name);
 
-    /// Listens on a port of its own at that loopback address; `folder` is its scratch.
+    /// Listens on a port of its own at that loopback address; `folder` is its scratch. Slow links are played `pace`
+    /// times faster.
     HostileUpdates(Mode mode, const std::filesystem::path& pack, const std::filesystem::path& folder,
-                   const std::string& address);
+                   const std::string& address, int pace = 1);
     ~HostileUpdates();
 
     /// What the resource list answers so that the game turns to this server.
@@ -43,6 +46,8 @@ public:
     static constexpr const char* kAddedFile = "zz/added.json";
     /// The version that the files of OwnFiles and MissingFile belong to.
     static constexpr const char* kVersion = "hostile";
+    /// What the changed file of SlowLink says in place of the pack's "Leave Kelvoraxe?".
+    static constexpr const char* kSlowText = "This text came over a slow link.";
 
 private:
     std::unique_ptr<httplib::Server> http_;

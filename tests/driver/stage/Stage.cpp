@@ -5,6 +5,7 @@
 
 #include "BuildPaths.h"
 #include "tests/controls/ServerControls.h"
+#include "tests/driver/stage/HostileUpdates.h"
 
 namespace drive {
 namespace {
@@ -38,6 +39,10 @@ Stage::Stage(Options options) : options_(std::move(options)), dateSet_(kFirstDat
 }
 
 Stage::~Stage() = default;
+
+void Stage::setUpdateServer(std::unique_ptr<HostileUpdates> server) {
+    updateServer_ = std::move(server);
+}
 
 bool Stage::playJourney(const fs::path& file) {
     try {
@@ -115,6 +120,7 @@ void Stage::launch(const std::string& testScene) {
     details["verbose"] = options_.verbose;
     details["address"] = serverOptions_.address;
     details["scene"] = testScene;
+    details["pace"] = linkPace_;
     for (const auto& line : std::exchange(device().earlySteps, {})) details["steps"].append(line);
     device().process = std::make_unique<ClientProcess>();
     order(device(), "launch", details);

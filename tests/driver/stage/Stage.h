@@ -11,6 +11,7 @@
 
 namespace drive {
 
+class HostileUpdates;
 class ServerControls;
 
 /// One player's device. Its name is also the SDK account.
@@ -66,6 +67,13 @@ public:
     server::Options& serverOptions() { return serverOptions_; }
     /// The current device's fixture role.
     int roleId();
+    /// How many times faster than a phone's the update links are played: the pace that the next launch keeps to,
+    /// and the rates of the next update server. Half a minute of a phone's link is too long for a journey.
+    int linkPace() const { return linkPace_; }
+    void setLinkPace(int times) { linkPace_ = times; }
+    /// Ends with the stage, while the libraries that it runs on are still whole. Let go of the last one before making
+    /// the next, which takes its folder.
+    void setUpdateServer(std::unique_ptr<HostileUpdates> server);
 
     std::int64_t epochSeconds() const;
     void setDate(std::int64_t epochSeconds);
@@ -85,6 +93,8 @@ private:
     server::Options serverOptions_;
     std::unique_ptr<ServerControls> controls_;
     bool serverStopped_ = false;
+    int linkPace_ = 1;
+    std::unique_ptr<HostileUpdates> updateServer_;
     std::map<std::string, Device> devices_;
     std::string currentDevice_;
     std::int64_t dateSet_;

@@ -36,20 +36,6 @@ const StageStep kPublish("server publish", "FILE OLD-TEXT NEW-TEXT", [](Stage& s
     stage.startServer();
 });
 
-/// The next resource list points the game at a server of the kind named, as `server answer GetResource URL` would.
-const StageStep kHostile("hostile updates", "own-files|missing-file|rehash|trickle|huge",
-                         [](Stage& stage, Words& words) {
-                             static std::unique_ptr<HostileUpdates> server;
-                             const std::string name = words.text();
-                             const auto mode = HostileUpdates::modeNamed(name);
-                             if (!mode) throw Fatal("no such hostile server: " + name);
-                             server.reset();
-                             server = std::make_unique<HostileUpdates>(*mode, stage.options().pack,
-                                                                       stage.scratchFolder() / "hostile",
-                                                                       stage.serverOptions().address);
-                             stage.controls().answerWith("GetResource", server->url());
-                         });
-
 /// What another hand does to a resource that the game keeps, while the game is closed.
 const StageStep kTamper("tamper with", "FILE damaged|removed", [](Stage& stage, Words& words) {
     const fs::path file = stage.device().dataFolder / words.text();
@@ -63,6 +49,28 @@ const StageStep kTamper("tamper with", "FILE damaged|removed", [](Stage& stage, 
         throw Fatal("damaged or removed, not " + how);
     }
 });
+
+/// The links of the update servers and of the next launches, played that many times faster than a phone's.
+const StageStep kPace("update pace", "TIMES", [](Stage& stage, Words& words) {
+    const int times = words.integer();
+    if (times < 1) throw Fatal("a pace is played at least once as fast");
+    stage.setLinkPace(times);
+});
+
+/// The next resource list points the game at a server of the kind named, as `server answer GetResource URL` would.
+const StageStep kHostile("hostile updates",
+                         "own-files|missing-file|rehash|trickle|huge|oversize|drip|slow-link|undeclared",
+                         [](Stage& stage, Words& words) {
+                             const std::string name = words.text();
+                             const auto mode = HostileUpdates::modeNamed(name);
+                             if (!mode) throw Fatal("no such hostile server: " + name);
+                             stage.setUpdateServer(nullptr);
+                             auto server = std::make_unique<HostileUpdates>(
+                                 *mode, stage.options().pack, stage.scratchFolder() / "hostile",
+                                 stage.serverOptions().address, stage.linkPace());
+                             stage.controls().answerWith("GetResource", server->url());
+                             stage.setUpdateServer(std::move(server));
+                         });
 
 /// The device installs a new package whose archive has this file with one text replaced; the server is in step
 /// with it.

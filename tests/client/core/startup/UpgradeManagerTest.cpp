@@ -8,6 +8,7 @@
 
 #include <latch>
 
+#include "BuildPaths.h"
 #include "data/JsonUtil.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/io/Files.h"
@@ -199,8 +200,11 @@ TEST_F(UpgradeManagerTest, AVersionFileTooLongIsNoVersionFile) {
 }
 
 TEST_F(UpgradeManagerTest, ATransferThatNeverEndsIsCutOff) {
+    // Half a minute played thirty times faster: the trickle is far below the pace.
+    Downloader::setPace(TransferPace{}.faster(30));
     Downloader downloader;
-    const auto result = downloader.fetch(url_ + "trickle", [](std::string_view) { return true; }, {}, {.seconds = 1});
+    Downloader::setPace({});
+    const auto result = downloader.fetch(url_ + "trickle", [](std::string_view) { return true; });
     EXPECT_EQ(result.transferCode, CURLE_OPERATION_TIMEDOUT);
 }
 
@@ -372,6 +376,39 @@ TEST_F(UpgradeManagerTest, AFileIsBoundByItsDeclaredSize) {
     ASSERT_TRUE(check());
     EXPECT_EQ(download(), "error 1");
     EXPECT_EQ(stored().at("b/big"), "3333");
+}
+
+TEST_F(UpgradeManagerTest, FilesThatTheVersionFileDoesNotSizeShareOneLargestResource) {
+    // Each well within the largest resource; two of them are not.
+    const std::string bytes(UpgradeManager::kLargestResource * 3 / 5, 'x');
+    const auto offer = [&](const std::string& version, const std::vector<std::string>& added) {
+        Json::Value record = JsonUtil::parseJson(versionFile(version, served_)).value();
+        for (const std::string& path : added) {
+            served_[path] = bytes;
+            record["data"][path] = hashOf(bytes);
+        }
+        remoteVersion_ = JsonUtil::write(record);
+    };
+    offer("2", {"u/1"});
+    ASSERT_TRUE(check());
+    EXPECT_EQ(download(), "success");
+    EXPECT_EQ(stored().at("u/1"), bytes);
+
+    offer("3", {"u/1", "u/2", "u/3"});
+    ASSERT_TRUE(check());
+    EXPECT_EQ(download(), "error 1");
+    EXPECT_FALSE(stored().contains("u/3"));
+}
+
+/// The bounds are near what the pack holds, and must stay above it: a resource beyond them could never be updated.
+TEST(UpgradeBounds, HoldThePacksLargestFileAndItsVersionFile) {
+    const std::string text = Files::read(KELVORAXE_PACK_DIR "/version").value();
+    EXPECT_LE(static_cast<int64_t>(text.size()), UpgradeManager::kLongestVersionFile);
+    std::string mistake;
+    const VersionRecord pack = VersionRecord::parse(text, mistake).value();
+    for (const std::string& path : JsonUtil::memberNames(pack.hashes())) {
+        EXPECT_LE(pack.declaredSize(path).value(), UpgradeManager::kLargestResource) << path;
+    }
 }
 
 TEST_F(UpgradeManagerTest, WhatCannotBeWrittenIsNoSuccess) {
