@@ -1,6 +1,7 @@
 // A hero who fights a crowd by itself. Nobody falls, so the crowd keeps its size.
 #include <benchmark/benchmark.h>
 
+#include "bench/Brief.h"
 #include "bench/TextureBytes.h"
 #include "data/MissionTables.h"
 #include "tests/support/BattleRig.h"
@@ -40,7 +41,7 @@ void tick(benchmark::State& state) {
     BattleRig::load(kMission, GameType::SinglePve, {BattleRig::champion(1)});
     BattleRig::enter();
     gatherCrowd(static_cast<int>(state.range(0)));
-    BattleRig::tick(10 * kTicksPerSecond);
+    BattleRig::tick(bench::warmUp(10 * kTicksPerSecond));
     for (auto _ : state) BattleRig::tick();
     state.counters["x_real_time"] = {1.0 / kTicksPerSecond, benchmark::Counter::kIsIterationInvariantRate};
 }
@@ -52,7 +53,7 @@ void playFrames(benchmark::State& state, const std::function<void()>& oneFrame) 
     BattleRig::load(kMission, GameType::SinglePve, {BattleRig::champion(1)});
     BattleRig::enterOnStage();
     gatherCrowd(static_cast<int>(state.range(0)));
-    for (int warmUp = 0; warmUp < 600; ++warmUp) oneFrame();
+    for (int frame = bench::warmUp(600); frame > 0; --frame) oneFrame();
     for (auto _ : state) oneFrame();
 }
 

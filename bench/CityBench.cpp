@@ -1,6 +1,7 @@
 // A full street: the hero and 29 other players, all on screen, all with pets, and all walking.
 #include <benchmark/benchmark.h>
 
+#include "bench/Brief.h"
 #include "bench/TextureBytes.h"
 #include "tests/support/CityRig.h"
 #include "tests/support/GlWindow.h"
@@ -37,7 +38,7 @@ void playFrames(benchmark::State& state, const std::function<void()>& oneFrame) 
         oneFrame();
         ++frames;
     };
-    while (frames < kFramesPerPoll) play();
+    while (frames < bench::warmUp(kFramesPerPoll)) play();
     for (auto _ : state) play();
     state.counters["entities"] = static_cast<double>(CityRig::city().entities().size());
 }

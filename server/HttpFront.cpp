@@ -28,9 +28,13 @@ constexpr std::size_t kLongestBody = 64 * 1024;
 constexpr std::size_t kWorkerCount = 8;
 /// A slow hash takes a tenth of a second and 64 MiB on purpose; this many at once bound the memory that they take.
 constexpr std::size_t kHashWorkerCount = 2;
-/// From the connection to the last byte of the request, and again for reading the whole answer.
+/// From the connection to the last byte of the request; and, while the answer goes out, from each piece that the
+/// client takes to the next, so that a slow link may take as long as it needs but a stalled one is let go.
 constexpr auto kPatience = std::chrono::seconds(5);
 constexpr std::size_t kMostPerAddress = 32;
+/// A request whose bytes have stopped coming for this long may make room for a neighbour's. A client sends a request
+/// in one go, so a longer pause is a stall.
+constexpr auto kIdle = std::chrono::seconds(1);
 /// What is read of a file at a time, for one client.
 constexpr std::size_t kFilePiece = 64 * 1024;
 constexpr std::size_t kMostExchanges = 256;
@@ -74,6 +78,7 @@ struct HttpFront::Exchange {
     in_addr_t peer;
     std::uint64_t id;
     Clock::time_point deadline;
+    Clock::time_point lastHeard;  ///< When the last byte of the request came, or the connection.
     Phase phase = Phase::Reading;
     std::string bytes;               ///< What has come in; then what is still to go out.
     std::optional<Descriptor> file;  ///< Goes out after `bytes`.
@@ -152,20 +157,27 @@ void HttpFront::accept() {
         const auto isFromThere = [&](const Exchange& exchange) {
             return exchange.peer == remote.sin_addr.s_addr && !exchange.done;
         };
+        const auto now = Clock::now();
         if (static_cast<std::size_t>(std::ranges::count_if(exchanges_, isFromThere)) >= kMostPerAddress) {
-            // Many players may share one address. A request and its answer take milliseconds, so the exchange that
-            // has been open for longest is the likeliest to be a stall: it makes room, unless a worker has it.
-            const auto oldest = std::ranges::find_if(exchanges_, [&](const Exchange& exchange) {
-                return isFromThere(exchange) && exchange.phase != Exchange::Phase::Working;
-            });
-            if (oldest == exchanges_.end()) continue;
-            oldest->done = true;
+            // Many players may share one address. A request comes in one go, so one that has stalled before a worker
+            // has it makes room, the longest stalled first; a request still coming in, or being worked on or answered,
+            // is nobody else's to close.
+            std::list<Exchange>::iterator stalled = exchanges_.end();
+            for (auto exchange = exchanges_.begin(); exchange != exchanges_.end(); ++exchange) {
+                if (isFromThere(*exchange) && exchange->phase == Exchange::Phase::Reading &&
+                    now - exchange->lastHeard >= kIdle &&
+                    (stalled == exchanges_.end() || exchange->lastHeard < stalled->lastHeard)) {
+                    stalled = exchange;
+                }
+            }
+            if (stalled == exchanges_.end()) continue;
+            stalled->done = true;
         } else if (exchanges_.size() >= kMostExchanges) {
             continue;
         }
         const int on = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        exchanges_.push_back({std::move(socket), remote.sin_addr.s_addr, ++lastExchange_, Clock::now() + kPatience});
+        exchanges_.push_back({std::move(socket), remote.sin_addr.s_addr, ++lastExchange_, now + kPatience, now});
     }
 }
 
@@ -181,6 +193,7 @@ void HttpFront::read(Exchange& exchange) {
         // A client may close its side once it has sent the request.
         ended = count == 0;
         if (count <= 0) break;
+        exchange.lastHeard = Clock::now();
         exchange.bytes.append(buffer.data(), static_cast<std::size_t>(count));
         if (exchange.bytes.size() > kLongestBody * 2) break;
     }
@@ -243,6 +256,7 @@ void HttpFront::write(Exchange& exchange) {
             return;
         }
         exchange.bytes.erase(0, static_cast<std::size_t>(sent));
+        if (sent > 0) exchange.deadline = Clock::now() + kPatience;
     }
     exchange.done = true;
 }

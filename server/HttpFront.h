@@ -17,8 +17,9 @@
 namespace server {
 
 /// One thread reads every request whole before a worker sees it, and writes every answer, so a client that sends or
-/// reads slowly holds up nobody but itself; it has a few seconds for each. Requests that may work out a slow hash have
-/// a few workers of their own, which take the addresses in turn, one request of an address at a time.
+/// reads slowly holds up nobody but itself. It has a few seconds to send its request, and to take each piece of the
+/// answer. Requests that may work out a slow hash have a few workers of their own, which take the addresses in turn,
+/// one request of an address at a time.
 class HttpFront {
 public:
     /// Listens until destroyed; `serve` is called on the workers' threads. `hashes` says of a POST's target, such as

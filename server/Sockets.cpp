@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <set>
 
 namespace server {
 namespace {
@@ -21,11 +22,14 @@ constexpr int kReadsPerExchange = 16;
 /// A peer whose frames wait unhandled is not read until they are down to this many bytes, so that it waits in the
 /// peer's own buffers instead of in the server's memory. Room for a few of the longest frames.
 constexpr std::size_t kMostHeld = 1 << 15;
-/// A duellist sends a command a frame of the battle; each costs a transaction under the game's lock. A newcomer's
-/// hello, its first frame, comes before them all, for a request that follows it may cause a push.
-constexpr int kFramesPerConnection = 8;
+/// A duellist sends a command a frame of the battle; each costs a transaction under the game's lock, so a pass takes
+/// a few of each account and of each address, which may be one player's many sockets. A newcomer's hello, its first
+/// frame, comes before them all, for a request that follows it may cause a push.
+constexpr int kFramesPerAccount = 4;
+constexpr int kFramesPerAddress = 4;
 constexpr std::size_t kFramesPerPass = 64;
-/// A client says hello as soon as it connects; a connection that does not is closed after this long.
+/// A client says hello as soon as it connects; a connection that does not is closed once more than this long has
+/// passed. The clock counts whole seconds, and one accepted late in a second must still have the whole five.
 constexpr std::int64_t kSecondsToHello = 5;
 /// Room for the two sockets of several devices behind one address.
 constexpr std::size_t kMostPerAddress = 16;
@@ -93,7 +97,7 @@ void Sockets::exchange(std::int64_t now) {
     if (!spare_) spare_.emplace(open("/dev/null", O_RDONLY | O_CLOEXEC));
     for (const auto& [channel, listener] : listeners_) accept(channel, listener, now);
     for (auto& connection : connections_) {
-        if (connection.pid.empty() && now - connection.openedAt >= kSecondsToHello) connection.closing = true;
+        if (connection.pid.empty() && now - connection.openedAt > kSecondsToHello) connection.closing = true;
         if (connection.closing) continue;
         connection.send({});
         if (connection.reader.held() < kMostHeld) receive(connection);
@@ -127,27 +131,45 @@ void Sockets::accept(Channel channel, const Descriptor& listener, std::int64_t n
 }
 
 std::vector<std::pair<Connection*, Frame>> Sockets::takeFrames() {
-    std::vector<Connection*> newcomers;
+    std::vector<std::pair<Connection*, Frame>> frames;
     std::vector<Connection*> known;
     for (auto& connection : connections_) {
-        if (!connection.closing) (connection.pid.empty() ? newcomers : known).push_back(&connection);
-    }
-    if (!known.empty()) std::ranges::rotate(known, known.begin() + static_cast<std::ptrdiff_t>(turn_ % known.size()));
-
-    std::vector<std::pair<Connection*, Frame>> frames;
-    for (auto* connection : newcomers) {
-        if (auto frame = connection->reader.next()) frames.emplace_back(connection, std::move(*frame));
-        if (connection->reader.broken()) connection->closing = true;
-    }
-    for (auto* connection : known) {
-        if (frames.size() >= kFramesPerPass) break;
-        ++turn_;
-        for (int taken = 0; taken < kFramesPerConnection && frames.size() < kFramesPerPass; ++taken) {
-            auto frame = connection->reader.next();
-            if (!frame) break;
-            frames.emplace_back(connection, std::move(*frame));
+        if (connection.closing) continue;
+        if (!connection.pid.empty()) {
+            if (connection.reader.hasFrame()) known.push_back(&connection);
+            continue;
         }
-        if (connection->reader.broken()) connection->closing = true;
+        if (auto frame = connection.reader.next()) frames.emplace_back(&connection, std::move(*frame));
+        if (connection.reader.broken()) connection.closing = true;
+    }
+
+    // One frame of each address and account a round, so that many sockets of one party take no more than one socket
+    // of another. Those served longest ago come first, in a round and among an address's connections.
+    std::map<in_addr_t, int> ofAddress;
+    std::map<std::string_view, int> ofAccount;
+    for (bool progressed = true; progressed && frames.size() < kFramesPerPass;) {
+        progressed = false;
+        std::ranges::stable_sort(known, {}, &Connection::lastServed);
+        std::set<in_addr_t> addressesServed;
+        std::set<std::string_view> accountsServed;
+        for (auto* connection : known) {
+            if (frames.size() >= kFramesPerPass) break;
+            const std::string_view pid = connection->pid;
+            if (connection->closing || addressesServed.contains(connection->peer) || accountsServed.contains(pid) ||
+                ofAddress[connection->peer] >= kFramesPerAddress || ofAccount[pid] >= kFramesPerAccount) {
+                continue;
+            }
+            auto frame = connection->reader.next();
+            if (connection->reader.broken()) connection->closing = true;
+            if (!frame) continue;
+            frames.emplace_back(connection, std::move(*frame));
+            connection->lastServed = ++served_;
+            ++ofAddress[connection->peer];
+            ++ofAccount[pid];
+            addressesServed.insert(connection->peer);
+            accountsServed.insert(pid);
+            progressed = true;
+        }
     }
     return frames;
 }

@@ -36,6 +36,7 @@ struct Connection {
     FrameReader reader;
     std::string unsent;
     bool closing = false;
+    std::uint64_t lastServed = 0;  ///< When a pass last took a frame of it, counted in frames.
 
     /// Sends what the peer will take now and keeps the rest.
     void send(std::string_view bytes);
@@ -48,10 +49,10 @@ public:
 
     /// Accepts, reads and sends until nothing more can be done without waiting. `now` is in epoch seconds.
     void exchange(std::int64_t now);
-    /// The frames for one pass: a few of each connection and not many in all, so that one flooding peer cannot hold
-    /// the game for long. The first frame of each connection that has not said hello comes first, then the others'
-    /// by turns from where the last pass stopped; what is left waits for the next pass. A connection whose frames
-    /// cannot be trusted is marked `closing`.
+    /// The frames for one pass: a few of each account and of each address and not many in all, so that one flooding
+    /// player cannot hold the game for long, however many sockets they open. The first frame of each connection that
+    /// has not said hello comes first, then the others' one at a time by turns, those served longest ago first; what
+    /// is left waits for the next pass. A connection whose frames cannot be trusted is marked `closing`.
     std::vector<std::pair<Connection*, Frame>> takeFrames();
     /// Whether a connection holds a whole frame that no pass has taken yet.
     bool hasFramesWaiting() const;
@@ -68,7 +69,7 @@ private:
 
     std::map<Channel, Descriptor> listeners_;
     std::list<Connection> connections_;
-    std::size_t turn_ = 0;  ///< Counts the connections served, so that the next pass starts after them.
+    std::uint64_t served_ = 0;  ///< Counts the frames taken, for `Connection::lastServed`.
     /// Given up for a moment when the process runs out of descriptors, so that a waiting peer can be accepted and
     /// turned away: left waiting, it would keep the listener readable and the poll loop busy.
     std::optional<Descriptor> spare_;

@@ -140,6 +140,15 @@ void EntityDescribe::finishLoading() const {
     }
 }
 
+EntityDescribe::~EntityDescribe() {
+    // A table loaded again frees its records while the world may still be loading or showing their sheets.
+    TextureLoaderManager& manager = TextureLoaderManager::sharedManager();
+    if (!manager.tracks(this)) return;
+    std::vector<Ref<TextureLoader>> sheets;
+    for (Variant& state : variants_) std::ranges::move(state.textureLoaders, std::back_inserter(sheets));
+    manager.forget(this, std::move(sheets));
+}
+
 void EntityDescribe::unload() const {
     for (Variant& state : variants_) {
         for (const Ref<TextureLoader>& sheet : state.textureLoaders) sheet->unload();

@@ -48,7 +48,13 @@ public:
     static constexpr int kVariants = 3;
     static constexpr int kAllVariants = -1;
 
-    virtual ~EntityDescribe() = default;
+    EntityDescribe() = default;
+    EntityDescribe(const EntityDescribe&) = default;
+    EntityDescribe(EntityDescribe&&) = default;
+    EntityDescribe& operator=(const EntityDescribe&) = default;
+    EntityDescribe& operator=(EntityDescribe&&) = default;
+    /// One that the world still tracks hands its sheets over to the world.
+    virtual ~EntityDescribe();
 
     /// With `real` the sheets start loading; without, they are only lined up for a later real load.
     virtual void load(int detail, bool real, int variant = 0) const;

@@ -25,6 +25,12 @@ Json::Value worldLine(const std::string& text) {
     return object({{"content", object({{"c", 4}, {"m", text}})}});
 }
 
+constexpr std::int64_t kFileBytes = 24 << 20;
+constexpr auto kGetBigFile = "GET /update/Resources/big.bin HTTP/1.1\r\n\r\n";
+constexpr std::size_t kSlowPiece = 64 * 1024;
+/// Longer than the server waits for more of a request before it may close it for a neighbour.
+constexpr auto kStalled = std::chrono::milliseconds(1200);
+
 class Hostile : public ServerTest {
 protected:
     /// Starts the server afresh, at the same time, with `beforeHashing` called before each request's hashes.
@@ -33,6 +39,23 @@ protected:
         controls.reset();
         controls = std::make_unique<drive::ServerControls>(
             Options{.pack = KELVORAXE_PACK_DIR, .address = address, .beforeHashing = std::move(beforeHashing)}, now);
+    }
+
+    /// Restarts the server with a hot update that holds one big file.
+    void serveBigFile() {
+        const auto file = std::filesystem::path(updates_.path()) / "big.bin";
+        std::ofstream(file).put('k');
+        std::filesystem::resize_file(file, kFileBytes);
+        controls.reset();
+        controls = std::make_unique<drive::ServerControls>(
+            Options{.pack = KELVORAXE_PACK_DIR, .updates = updates_.path(), .address = address}, 0);
+    }
+
+    static void expectBigFile(const std::string& answer) {
+        const auto body = answer.find("\r\n\r\n") + 4;
+        EXPECT_THAT(answer, testing::HasSubstr(fmt::format("Content-Length: {}\r\n", kFileBytes)));
+        ASSERT_EQ(std::ssize(answer) - std::ssize(std::string_view(answer).substr(0, body)), kFileBytes);
+        EXPECT_EQ(answer[body], 'k');
     }
 
     /// Every id that the server shows one player of another: in chat and in the friend list.
@@ -51,6 +74,9 @@ protected:
         }
         return ids;
     }
+
+private:
+    support::TemporaryFolder updates_;
 };
 
 TEST_F(Hostile, NothingShownOfAPlayerActsAsThem) {
@@ -362,14 +388,35 @@ TEST_F(Hostile, RequestsThatAreTooBigOrMalformedOrCrowdInAreTurnedAway) {
     careful.send(body);
     EXPECT_THAT(careful.receive(1 << 16), testing::StartsWith("HTTP/1.1 200 "));
 
-    // An address that holds its share of requests still being sent, as a crowd behind one router may, has room made
-    // for its newcomer by the one that has been sending for longest.
+    // An address that holds its share of requests that have stalled, as a crowd behind one router may, has room made
+    // for its newcomer by the one that has been stalled for longest.
     std::list<Peer> crowd;
     for (int i = 0; i < 32; ++i) crowd.emplace_back(address, kHttpPort, "127.9.4.1");
+    std::this_thread::sleep_for(kStalled);
     Peer neighbour(address, kHttpPort, "127.9.4.1");
     neighbour.send("POST /PubServer/GetResource HTTP/1.1\r\nContent-Length: 10\r\n\r\nmessage={}");
     EXPECT_THAT(neighbour.receive(1 << 16), testing::StartsWith("HTTP/1.1 200 "));
     EXPECT_EQ(crowd.front().receive(1), "");
+}
+
+/// Only a request that has stalled before a worker has it makes room: not one that is still coming in, nor an answer
+/// that is still being read.
+TEST_F(Hostile, ANeighbourClosesNoRequestThatIsStillMoving) {
+    serveBigFile();
+    constexpr auto kFrom = "127.9.4.2";
+    Peer reading(address, kHttpPort, kFrom);
+    reading.send(kGetBigFile);
+    const auto head = reading.receive(16);
+    Peer sending(address, kHttpPort, kFrom);
+    sending.send("POST /PubServer/GetResource HTTP/1.1\r\n");
+    std::list<Peer> crowd;
+    for (int i = 0; i < 30; ++i) crowd.emplace_back(address, kHttpPort, kFrom);
+
+    // The address holds its share and none of it has stalled, so newcomers are turned away.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Peer(address, kHttpPort, kFrom).receive(1), "");
+    sending.send("Content-Length: 10\r\n\r\nmessage={}");
+    EXPECT_THAT(sending.receive(1 << 16), testing::StartsWith("HTTP/1.1 200 "));
+    expectBigFile(head + reading.receive(kFileBytes + 1024));
 }
 
 /// Of this process, which runs the server.
@@ -381,31 +428,40 @@ std::int64_t residentBytes() {
 }
 
 TEST_F(Hostile, AnUpdateFileIsSentAPieceAtATimeHoweverManyWaitForIt) {
-    const support::TemporaryFolder updates;
-    constexpr std::int64_t kFileBytes = 24 << 20;
-    const auto file = std::filesystem::path(updates.path()) / "big.bin";
-    std::ofstream(file).put('k');
-    std::filesystem::resize_file(file, kFileBytes);
-    controls.reset();
-    controls = std::make_unique<drive::ServerControls>(
-        Options{.pack = KELVORAXE_PACK_DIR, .updates = updates.path(), .address = address}, 0);
-
+    serveBigFile();
     const auto before = residentBytes();
     std::list<Peer> stalled;
     for (int i = 0; i < 8; ++i) {
         stalled.emplace_back(address, kHttpPort);
-        stalled.back().send("GET /update/Resources/big.bin HTTP/1.1\r\n\r\n");
+        stalled.back().send(kGetBigFile);
         EXPECT_THAT(stalled.back().receive(16), testing::StartsWith("HTTP/1.1 200 "));
     }
     EXPECT_LT(residentBytes() - before, kFileBytes);
 
     Peer reader(address, kHttpPort);
-    reader.send("GET /update/Resources/big.bin HTTP/1.1\r\n\r\n");
-    const auto answer = reader.receive(kFileBytes + 1024);
-    const auto body = answer.find("\r\n\r\n") + 4;
-    EXPECT_THAT(answer, testing::HasSubstr(fmt::format("Content-Length: {}\r\n", kFileBytes)));
-    ASSERT_EQ(std::ssize(answer) - std::ssize(std::string_view(answer).substr(0, body)), kFileBytes);
-    EXPECT_EQ(answer[body], 'k');
+    reader.send(kGetBigFile);
+    expectBigFile(reader.receive(kFileBytes + 1024));
+}
+
+/// A phone on a slow link takes longer than the server's patience over a big file; one that stops reading is let go.
+TEST_F(Hostile, AReaderIsCutOffOnlyOnceItStalls) {
+    serveBigFile();
+    Peer stalled(address, kHttpPort);
+    stalled.send(kGetBigFile);
+    EXPECT_THAT(stalled.receive(16), testing::StartsWith("HTTP/1.1 200 "));
+
+    // Some 3 MB a second, with little held in the buffers between, so that the server sends for more than 5 s.
+    Peer slow(address, kHttpPort);
+    slow.holdLittle();
+    slow.send(kGetBigFile);
+    std::string answer;
+    for (std::string piece = "-"; !piece.empty() && std::ssize(answer) < kFileBytes + 1024;) {
+        piece = slow.receive(kSlowPiece);
+        answer += piece;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    expectBigFile(answer);
+    EXPECT_LT(std::ssize(stalled.receive(kFileBytes)), kFileBytes);
 }
 
 TEST_F(Hostile, AFloodOfAccountsHeroesOrWrongPasswordsFromOneAddressIsHeldBack) {

@@ -242,6 +242,77 @@ TEST_F(Load, HashingFromManyHostsAndAccountsHoldsUpNobodyElse) {
     EXPECT_LT(busy, idle * kMostSlowdown);
 }
 
+/// A duellist's command comes back within a few passes of the socket loop, however many sockets flood it from other
+/// addresses: its wait is measured against the same command on an idle server.
+TEST_F(Load, AFairDuelKeepsItsPaceBesideFloodingSockets) {
+    constexpr int kFloodFrames = 8000;
+    // The fair command waits for about a pass, which holds a few frames of each flooding address.
+    constexpr double kMostSlowdownBesideAFlood = 20;
+    const support::TemporaryFolder folder;
+    start(folder.path());
+    const auto fair = play("veteran", "fair");
+    Peer duel(address, static_cast<int>(Channel::Duel), "127.13.9.1");
+    duel.send(clientFrame(203, object({{"pid", fair.pid}, {"sid", "1"}, {"roomId", 1}})));
+    controls->advance(0);
+    controls->advance(11);
+    ASSERT_EQ(duel.receivePush().first, 203);
+
+    std::atomic<bool> serving = true;
+    std::thread sockets([&] {
+        while (serving) controls->server().poll(std::chrono::milliseconds(20));
+    });
+    int frame = 0;
+    const auto medianCommand = [&](int commands) {
+        std::vector<Clock::duration> waits;
+        for (int i = 0; i < commands; ++i) {
+            const auto asked = Clock::now();
+            duel.send(clientFrame(
+                201,
+                object({{"flag", frame}, {"frame", object({{"rid", fair.roleId}, {"cmd", 24}, {"frame", frame}})}})));
+            EXPECT_EQ(duel.receivePush().first, 201);
+            waits.push_back(Clock::now() - asked);
+            ++frame;
+        }
+        std::ranges::nth_element(waits, waits.begin() + commands / 2);
+        return milliseconds(waits[commands / 2]);
+    };
+    const double idle = medianCommand(40);
+
+    // Each flooder has said hello and paired with another; its commands are for no frame that is due, so each costs
+    // a transaction and is refused. About as many in all whatever the sockets, so that the test's time is bounded.
+    const auto floodOf = [](int frames) {
+        std::string flood;
+        for (int i = 0; i < frames; ++i) {
+            flood += clientFrame(201, object({{"flag", i}, {"frame", object({{"cmd", 24}, {"frame", -1}})}}));
+        }
+        return flood;
+    };
+    for (const auto& [addresses, socketsEach] : {std::pair{1, 16}, {3, 16}}) {
+        const auto flood = floodOf(kFloodFrames / (addresses * socketsEach));
+        std::list<Peer> flooders;
+        for (int i = 0; i < addresses * socketsEach; ++i) {
+            const auto player = play("newcomer", fmt::format("flooder{}-{}", addresses, i));
+            flooders.emplace_back(address, static_cast<int>(Channel::Duel),
+                                  fmt::format("127.13.{}.{}", addresses, i / socketsEach + 1));
+            flooders.back().send(clientFrame(203, object({{"pid", player.pid}, {"sid", "1"}, {"roomId", 1}})));
+        }
+        std::vector<std::thread> floods;
+        for (auto& flooder : flooders) floods.emplace_back([&] { flooder.send(flood); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const double busy = medianCommand(20);
+        for (auto& thread : floods) thread.join();
+        fmt::print(
+            "a duel command beside {} flooding sockets, {} an address: median {:.2f} ms, {:.1f} times "
+            "the {:.2f} ms of an idle server\n",
+            flooders.size(), socketsEach, busy, busy / idle, idle);
+        // When a pass took 8 frames of every socket in turn, 16 sockets of one address made it 40 to 60 times.
+        EXPECT_LT(busy / idle, kMostSlowdownBesideAFlood)
+            << flooders.size() << " sockets, " << socketsEach << " an address";
+    }
+    serving = false;
+    sockets.join();
+}
+
 /// What a world line costs while many play, and once they have gone.
 TEST_F(Load, AWorldLineCostsNoMoreForThoseWhoHaveGone) {
     const support::TemporaryFolder folder;

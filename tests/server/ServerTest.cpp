@@ -50,6 +50,11 @@ std::string Peer::receive(std::size_t count) {
     return bytes;
 }
 
+void Peer::holdLittle() {
+    const int bytes = 64 * 1024;
+    setsockopt(socket_.get(), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
+
 std::pair<int, Json::Value> Peer::receivePush() {
     const auto header = receive(8);
     const auto word = [&](int at) {

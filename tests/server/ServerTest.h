@@ -37,6 +37,8 @@ public:
     void send(std::string_view bytes);
     /// Fewer than `count` bytes when the server has closed.
     std::string receive(std::size_t count);
+    /// Keeps the kernel from holding much that has come in and not been read, as a slow link would.
+    void holdLittle();
     /// The next push: its id and its decoded body.
     std::pair<int, Json::Value> receivePush();
 

@@ -1,6 +1,7 @@
 #include "core/app/TextureLoaderManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/EntityDescribe.h"
 #include "engine/base/Singleton.h"
@@ -20,9 +21,20 @@ float TextureLoaderManager::loadProgress() const {
     return static_cast<float>(complete) / static_cast<float>(descs_.size());
 }
 
+bool TextureLoaderManager::tracks(const EntityDescribe* desc) const {
+    return std::ranges::find(descs_, desc) != descs_.end();
+}
+
+void TextureLoaderManager::forget(const EntityDescribe* desc, std::vector<Ref<TextureLoader>> sheets) {
+    std::erase(descs_, desc);
+    std::ranges::move(sheets, std::back_inserter(orphanedSheets_));
+}
+
 void TextureLoaderManager::unload() {
     for (const EntityDescribe* desc : descs_) desc->unload();
     descs_.clear();
+    for (const Ref<TextureLoader>& sheet : orphanedSheets_) sheet->unload();
+    orphanedSheets_.clear();
 }
 
 Sprite* TextureLoaderManager::getUIFormSprite(std::string_view name) {

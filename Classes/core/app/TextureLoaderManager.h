@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/TextureLoader.h"
+
 namespace kx {
 
 class EntityDescribe;
@@ -21,9 +23,13 @@ public:
     static TextureLoaderManager& sharedManager();
 
     void addDesc(const EntityDescribe* desc) { descs_.push_back(desc); }
+    bool tracks(const EntityDescribe* desc) const;
+    /// For a description that is freed while the world still uses its sheets, as when its table is loaded again:
+    /// the sheets stay until the world is left, and the description is forgotten.
+    void forget(const EntityDescribe* desc, std::vector<Ref<TextureLoader>> sheets);
     /// The share of the descriptions that are complete; 1 when there are none.
     float loadProgress() const;
-    /// Unloads and forgets every description.
+    /// Unloads and forgets every description, and the sheets of those forgotten.
     void unload();
 
     static std::string uiPath(std::string_view name) { return "pics/UI/" + std::string(name); }
@@ -45,6 +51,7 @@ public:
 
 private:
     std::vector<const EntityDescribe*> descs_;
+    std::vector<Ref<TextureLoader>> orphanedSheets_;
 };
 
 }  // namespace kx

@@ -101,6 +101,21 @@ TEST_F(Animations, APreloadWaitsForTheRealLoadWhichTheManagerTracks) {
     TextureCache::instance().waitForBackgroundLoads();
 }
 
+// The benchmarks load the tables for each rig, while the world of the last one is still to be left.
+TEST_F(Animations, ATableLoadedAgainLeavesTheWorldNothingFreedToCount) {
+    TextureLoaderManager& manager = TextureLoaderManager::sharedManager();
+    hero().load(kDetailFull, true);
+    ASSERT_LT(manager.loadProgress(), 1);
+
+    files.load<RoleDescLib>("roleDesc", R"({"roleId": 3, "keyName": "hero"})");
+    EXPECT_EQ(manager.loadProgress(), 1);  // The skills have no sheets; the hero that had is gone.
+    hero().load(kDetailFull, true);
+    EXPECT_LT(manager.loadProgress(), 1);
+    arrivedSheets();
+    manager.unload();
+    EXPECT_FALSE(hero().isLoadComplete(0));
+}
+
 TEST_F(Animations, FullDetailBringsInSkillsThatNameEachOtherOnce) {
     hero().load(kDetailFull, false);
     EXPECT_THAT(log.lines(), ElementsAre("Animate preload hero 0", "Animate preload a 0", "Animate preload b 0"));

@@ -40,6 +40,7 @@ struct Session {
     bool closed = false;
     bool rasterises = false;  // Every frame, as a phone does, so that the GL driver holds what it would there.
     Json::Value news;
+    std::string atFirstFault;  // The report as it was after the step that left the first fault in the log.
 };
 
 Session& session() {
@@ -106,15 +107,29 @@ void launch(const Json::Value& order) {
     runFrame();
 }
 
-void report() {
-    if (!Runtime::isStarted() || session().closed) return;
-    const std::string tree = describeStage(Detail::Shown);
-    fmt::print(stderr, "--- On screen\n{}--- Lately\n{}", tree, journal().recentLines());
-    if (const auto faults = journal().faults(); !faults.empty()) fmt::print(stderr, "--- Faults\n{}", faults);
-    fmt::print(stderr, "--- Screenshot: {}\n", saveShot("failure"));
+/// What is on screen, what happened lately and the faults so far, with a screenshot.
+std::string describeNow() {
+    std::string text =
+        fmt::format("--- On screen\n{}--- Lately\n{}", describeStage(Detail::Shown), journal().recentLines());
+    if (const auto faults = journal().faults(); !faults.empty()) text += fmt::format("--- Faults\n{}", faults);
+    return text + fmt::format("--- Screenshot: {}\n", saveShot("failure"));
 }
 
-/// Faults are judged only now, so that one run shows all that a screen lacks.
+/// Once the game is closed, it is the screen after the step that left the first fault.
+void report() {
+    if (!Runtime::isStarted()) return;
+    fmt::print(stderr, "{}", session().closed ? session().atFirstFault : describeNow());
+}
+
+/// After each step: the report is taken at the first fault, and the driver hears of the faults.
+void noteFaults() {
+    std::string faults = journal().faults();
+    if (faults.empty()) return;
+    if (session().atFirstFault.empty()) session().atFirstFault = describeNow();
+    session().news["faults"] = std::move(faults);
+}
+
+/// A journey plays on after a fault, so that one run shows all that a screen lacks; they fail it only now.
 void closeGame() {
     Runtime::stop();
     session().closed = true;
@@ -125,12 +140,16 @@ void carryOut(const Json::Value& order) {
     kx::WallClock::set(order["now"].asInt64());
     const std::string what = order["order"].asString();
     if (what == "report") return report();
-    if (what == "launch") launch(order);
+    if (what == "launch") {
+        launch(order);
+        noteFaults();
+    }
     if (what == "frame") runOwnFrame();
     if (what == "close") closeGame();
     if (what == "step") {
         journal().note("step", order["line"].asString());
         runStep(Words(order["line"].asString()));
+        noteFaults();
     }
 }
 

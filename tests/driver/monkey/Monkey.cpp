@@ -153,7 +153,9 @@ void Monkey::walkIntoBattle() {
     learn(stage_.ask("monkey look"));
 }
 
+/// A fault in the log ends the play at the step that caused it, while the screen still shows what it caused.
 void Monkey::learn(const Json::Value& news) {
+    if (news.isMember("faults")) throw Fatal("the log has faults:\n" + news["faults"].asString());
     for (const Json::Value& screen : news["screens"]) {
         if (screen != "none") screens_.insert(screen.asString());
     }

@@ -57,20 +57,19 @@ const StageStep kPace("update pace", "TIMES", [](Stage& stage, Words& words) {
     stage.setLinkPace(times);
 });
 
+constexpr const char* kHostileModes = "own-files|missing-file|rehash|oversize|drip|trickle|huge|slow-link|undeclared";
+
 /// The next resource list points the game at a server of the kind named, as `server answer GetResource URL` would.
-const StageStep kHostile("hostile updates",
-                         "own-files|missing-file|rehash|trickle|huge|oversize|drip|slow-link|undeclared",
-                         [](Stage& stage, Words& words) {
-                             const std::string name = words.text();
-                             const auto mode = HostileUpdates::modeNamed(name);
-                             if (!mode) throw Fatal("no such hostile server: " + name);
-                             stage.setUpdateServer(nullptr);
-                             auto server = std::make_unique<HostileUpdates>(
-                                 *mode, stage.options().pack, stage.scratchFolder() / "hostile",
-                                 stage.serverOptions().address, stage.linkPace());
-                             stage.controls().answerWith("GetResource", server->url());
-                             stage.setUpdateServer(std::move(server));
-                         });
+const StageStep kHostile("hostile updates", kHostileModes, [](Stage& stage, Words& words) {
+    const std::string name = words.text();
+    const auto mode = HostileUpdates::modeNamed(name);
+    if (!mode) throw Fatal("no such hostile server: " + name);
+    stage.setUpdateServer(nullptr);
+    auto server = std::make_unique<HostileUpdates>(*mode, stage.options().pack, stage.scratchFolder() / "hostile",
+                                                   stage.serverOptions().address, stage.linkPace());
+    stage.controls().answerWith("GetResource", server->url());
+    stage.setUpdateServer(std::move(server));
+});
 
 /// The device installs a new package whose archive has this file with one text replaced; the server is in step
 /// with it.

@@ -87,7 +87,10 @@ void DailyTaskLayer::onEnter() {
         observeOnStage(change, [this] { layerNeedReload(); });
     }
     observeOnStage("AreaBuyTimes", [](const ResponseData& reply) {
-        WeakTipEnum::showPromptWithRetCode(reply.ok() ? kPurchasedPrompt : reply.ret);
+        if (reply.ok()) return WeakTipEnum::showPromptWithRetCode(kPurchasedPrompt);
+        // The network layer has told of an HTTP status and of most refusals; of those it leaves to the screens, only
+        // this one has words of its own.
+        if (reply.ret == ResultCode::kNotEnoughDiamonds) WeakTipEnum::showPromptWithRetCode(reply.ret);
     });
     layerNeedReload();
 }
