@@ -136,8 +136,7 @@ TEST_F(Pack, TheSameContentGivesTheSameBytes) {
     }
     EXPECT_GE(files, 5u);
     // And the hash is the bytes' BLAKE2b digest, which the game computes too: no C++ library's own hash.
-    EXPECT_EQ(json("version")["data"]["in/word.txt"],
-              "324dcf027dd4a30a932c441f365a25e86b173defa4b8e58948253471b81b72cf");
+    EXPECT_EQ(json("version")["data"]["in/word.txt"], "46fb7408d4f285228f4af516ea25851b");
 }
 
 TEST_F(Pack, LeavesAFolderThatIsNoPackAlone) {

@@ -7,7 +7,7 @@
 namespace kx {
 namespace {
 
-constexpr size_t kDigestBytes = crypto_generichash_BYTES;
+constexpr size_t kDigestBytes = crypto_generichash_BYTES_MIN;
 constexpr size_t kReadBytes = 64 << 10;
 
 }  // namespace

@@ -9,7 +9,9 @@
 
 namespace kx {
 
-/// BLAKE2b of 32 bytes, written as 64 lower-case hexadecimal digits. Fed piece by piece, as a download arrives.
+/// BLAKE2b of 16 bytes, written as 32 lower-case hexadecimal digits: no server can make other bytes match it, and the
+/// version file, which names every resource and comes at every start, stays short. Fed piece by piece, as a download
+/// arrives.
 class ContentHash {
 public:
     ContentHash();

@@ -199,7 +199,9 @@ bool UpgradeManager::compareVersions(const Downloader::Result& result, const std
         return false;
     }
     removeLeftoversOf(remote_);
-    queue_ = createQueue(local, remote_, [this, &local](const std::string& path) { return isStale(local, path); });
+    queue_ = createQueue(local, remote_, [this](const std::string& path, const std::string& hash, bool recorded) {
+        return holdsFile(path, hash, recorded);
+    });
     totalBytes_ = 0;
     for (const FileOper& operation : queue_) totalBytes_ += operation.size;
     logLine("will update %s bytes", std::to_string(totalBytes_).c_str());
@@ -213,18 +215,20 @@ VersionRecord UpgradeManager::loadVersion() const {
     return VersionRecord::parse(text.value_or(""), mistake).value_or(VersionRecord());
 }
 
-/// A file that the version being replaced says is the same in the new one: what the device holds may still differ,
-/// torn by an older build, changed or taken away by another hand, so it is read again. A file that the storage folder
-/// lacks is the package's, unless the package lacks it too.
-bool UpgradeManager::isStale(const VersionRecord& local, const std::string& path) const {
-    const std::string stored = storagePath_ + path;
+/// The record may be wrong: a file torn by an older build, or changed by another hand, is read again, and so is one
+/// that the record names with a hash of another kind, as older packs wrote them. The package's own files, which never
+/// change, are read only where the record differs; a file that neither the storage folder nor the package has is
+/// missing.
+bool UpgradeManager::holdsFile(const std::string& path, const std::string& hash, bool recorded) const {
+    std::string held = storagePath_ + path;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(stored, error))) {
-        return packagedPath(path, storagePath_).empty();
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(held, error))) {
+        held = packagedPath(path, storagePath_);
+        if (held.empty() || recorded) return !held.empty();
     }
-    const bool stale = ContentHash::ofFile(stored) != JsonUtil::asString(JsonUtil::member(local.hashes(), path));
-    if (stale) logLine("stale file %s", path.c_str());
-    return stale;
+    const bool holds = ContentHash::ofFile(held) == hash;
+    if (recorded && !holds) logLine("stale file %s", path.c_str());
+    return holds;
 }
 
 void UpgradeManager::showUpdateTip() {

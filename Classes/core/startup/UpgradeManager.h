@@ -74,7 +74,7 @@ private:
     void fetchRemoteVersion(const StopToken& stop);
     bool compareVersions(const Downloader::Result& result, const std::string& text);
     VersionRecord loadVersion() const;
-    bool isStale(const VersionRecord& local, const std::string& path) const;
+    bool holdsFile(const std::string& path, const std::string& hash, bool recorded) const;
     void removeLeftoversOf(const VersionRecord& record) const;
     void showUpdateTip();
     void dispatchMessage();

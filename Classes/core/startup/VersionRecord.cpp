@@ -77,7 +77,7 @@ bool isControl(char c) {
 
 }  // namespace
 
-std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote, const IsStale& isStale) {
+std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote, const HoldsFile& holds) {
     logLine("createQueue");
     std::vector<FileOper> queue;
     const std::vector<std::string> paths = JsonUtil::memberNames(remote.hashes());
@@ -85,11 +85,10 @@ std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecor
     for (const std::string& path : paths) {
         if (isRefused(path, folders.contains(path))) continue;
         const Json::Value* localHash = JsonUtil::find(local.hashes(), path);
-        if (!localHash) {
-            queue.push_back({FileOper::Kind::Add, path, remote.sizeOf(path)});
-        } else if (*localHash != JsonUtil::member(remote.hashes(), path) || (isStale && isStale(path))) {
-            queue.push_back({FileOper::Kind::Update, path, remote.sizeOf(path)});
-        }
+        const Json::Value& remoteHash = JsonUtil::member(remote.hashes(), path);
+        const bool recorded = localHash && *localHash == remoteHash;
+        if (holds ? holds(path, JsonUtil::asString(remoteHash), recorded) : recorded) continue;
+        queue.push_back({localHash ? FileOper::Kind::Update : FileOper::Kind::Add, path, remote.sizeOf(path)});
     }
     for (const std::string& path : JsonUtil::memberNames(local.hashes())) {
         if (JsonUtil::has(remote.hashes(), path) || isRefused(path)) continue;

@@ -42,12 +42,13 @@ struct FileOper {
     bool operator==(const FileOper&) const = default;
 };
 
-/// Whether the file that the device holds at a path differs from what the local record says of it.
-using IsStale = std::function<bool(const std::string& path)>;
+/// Whether the file that the device holds at a path has the hash, which is what the local record says of it or not.
+using HoldsFile = std::function<bool(const std::string& path, const std::string& hash, bool recorded)>;
 
 /// Downloads first, then deletions, each in the order of their paths. Paths that are not resource paths are left out,
-/// and logged. A file that both records give the same hash is downloaded again when it is stale.
-std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote, const IsStale& isStale = {});
+/// and logged. With `holds`, what the device holds decides: a file that both records give the same hash is downloaded
+/// again when the device's differs, and one whose bytes the device already has is not downloaded.
+std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote, const HoldsFile& holds = {});
 
 /// Whether a path from outside stays below the folder that it is appended to.
 bool isContainedPath(std::string_view path);

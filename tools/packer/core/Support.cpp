@@ -76,7 +76,7 @@ std::string escapeXml(std::string_view text) {
 std::string fingerprint(std::string_view bytes) {
     // The game checks each file it downloads against this, so every build of the packer must give the same text.
     [[maybe_unused]] static const int initialised = sodium_init();
-    std::array<unsigned char, crypto_generichash_BYTES> digest{};
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> digest{};
     crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                        nullptr, 0);
     return fmt::format("{:02x}", fmt::join(digest, ""));

@@ -25,7 +25,7 @@ std::vector<std::string> split(std::string_view text, char separator);
 std::optional<double> parseNumber(std::string_view text);
 std::string escapeXml(std::string_view text);
 
-/// The bytes' BLAKE2b digest of 32 bytes, in 64 lower-case hexadecimal digits: the same on every machine and with
+/// The bytes' BLAKE2b digest of 16 bytes, in 32 lower-case hexadecimal digits: the same on every machine and with
 /// every C++ library. The version file gives it as each file's hash.
 std::string fingerprint(std::string_view bytes);
 

@@ -8,8 +8,8 @@ namespace {
 
 /// The packer writes these for the same bytes, with whatever C++ library it was built.
 TEST(ContentHash, IsTheBytesBlake2bDigestHoweverTheyArrive) {
-    EXPECT_EQ(ContentHash::of(""), "0e5751c026e543b2e8ab2eb06099daa1d1e5df47778f7787faab45cdf12fe3a8");
-    EXPECT_EQ(ContentHash::of("abc"), "bddd813c634239723171ef3fee98579b94964e3bb1cb3e427262c8c068d52319");
+    EXPECT_EQ(ContentHash::of(""), "cae66941d9efbd404e4d88758ea67670");
+    EXPECT_EQ(ContentHash::of("abc"), "cf4ab791c62b8d2b2109c90275287816");
 
     ContentHash pieces;
     for (const char* piece : {"a", "", "bc"}) pieces.add(piece);

@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using Tree = std::map<std::string, std::string>;
 
-/// As the packer writes it: BLAKE2b of 32 bytes, in hexadecimal.
+/// As the packer writes it: BLAKE2b of 16 bytes, in hexadecimal.
 std::string hashOf(std::string_view bytes) {
-    std::array<unsigned char, crypto_generichash_BYTES> digest{};
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> digest{};
     crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                        nullptr, 0);
     std::array<char, digest.size() * 2 + 1> hex{};
@@ -282,6 +282,22 @@ TEST_F(UpgradeManagerTest, AFileThatDiffersFromItsRecordIsMendedByTheNextUpdate)
 
     served_["a"] = "2";
     remoteVersion_ = versionFile("3", served_);
+    ASSERT_TRUE(check());
+    EXPECT_EQ(download(), "success");
+    EXPECT_EQ(stored(), served_);
+}
+
+/// As an older build kept it: a record of hashes of another kind, which match nothing. Only what differs comes again.
+TEST_F(UpgradeManagerTest, ARecordOfOtherHashesIsCheckedAgainstTheFiles) {
+    ASSERT_TRUE(check());
+    ASSERT_EQ(download(), "success");
+    Json::Value record = JsonUtil::parseJson(versionFile("older", served_)).value();
+    for (const std::string& path : JsonUtil::memberNames(record["data"])) record["data"][path] = "16f8c3ab45d09e21";
+    Files::writeAtomically(storage_ + "version", JsonUtil::write(record));
+
+    served_["a"] = "2";
+    remoteVersion_ = versionFile("3", served_);
+    serveBig_ = [](httplib::Response& out) { out.status = 404; };
     ASSERT_TRUE(check());
     EXPECT_EQ(download(), "success");
     EXPECT_EQ(stored(), served_);

@@ -1,6 +1,9 @@
 #include "core/startup/VersionRecord.h"
 
+#include <set>
+
 #include "core/startup/UpdateOffer.h"
+#include "data/JsonUtil.h"
 
 namespace kx {
 namespace {
@@ -30,9 +33,20 @@ TEST(VersionRecord, QueuesDownloadsThenDeletionsAndCountsWhatTheyDeclare) {
                 "settings.json":"a","Settings.JSON":"a","./version":"a","version/x":"a","Resources.zip":"a",
                 "pics/a.png.partial":"a","desc/b.json.TMP":"a","pics/":"a","desc":"a","desc/c":"a"}})");
 
-    EXPECT_THAT(createQueue(*local, *remote, [](const std::string& path) { return path == "stale"; }),
+    EXPECT_THAT(createQueue(*local, *remote),
                 ElementsAre(FileOper{Kind::Add, "a..b"}, FileOper{Kind::Add, "added", 300},
                             FileOper{Kind::Update, "changed", 20}, FileOper{Kind::Add, "desc/c"},
+                            FileOper{Kind::Delete, "bygone"}));
+
+    // What the device holds overrules the records: a stale file comes again, one that is already there does not.
+    const std::set<std::string> held{"same", "fine", "changed", "added"};
+    const auto holds = [&](const std::string& path, const std::string& hash, bool recorded) {
+        EXPECT_EQ(recorded, path == "same" || path == "stale" || path == "fine") << path;
+        EXPECT_EQ(hash, JsonUtil::asString(JsonUtil::member(remote->hashes(), path))) << path;
+        return held.contains(path);
+    };
+    EXPECT_THAT(createQueue(*local, *remote, holds),
+                ElementsAre(FileOper{Kind::Add, "a..b"}, FileOper{Kind::Add, "desc/c"},
                             FileOper{Kind::Update, "stale", 4}, FileOper{Kind::Delete, "bygone"}));
 }
 
