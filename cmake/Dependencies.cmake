@@ -6,9 +6,9 @@ find_package(Threads REQUIRED)
 
 set(client_libraries
   FMT=fmt JSONCPP=jsoncpp TINYXML2=tinyxml2 CURL=libcurl ZLIB=zlib MINIZIP=minizip
-  SDL2=sdl2 SDL2_IMAGE=SDL2_image SDL2_MIXER=SDL2_mixer GLES=glesv2 FREETYPE=freetype2)
-# The client's tests play against the development server and record sound, and the desktop shell keeps keys.
-set(test_libraries HTTPLIB=cpp-httplib SQLITE=sqlite3 SODIUM=libsodium SNDFILE=sndfile
+  SDL2=sdl2 SDL2_IMAGE=SDL2_image SDL2_MIXER=SDL2_mixer GLES=glesv2 FREETYPE=freetype2 SODIUM=libsodium)
+# The client's tests play against the development server and record sound.
+set(test_libraries HTTPLIB=cpp-httplib SQLITE=sqlite3 SNDFILE=sndfile
                    GTEST=gtest GTEST_MAIN=gtest_main GMOCK=gmock)
 # The packer writes Ogg streams; every program but the library reads its command line with CLI11.
 set(packer_libraries OGG=ogg CLI11=CLI11)

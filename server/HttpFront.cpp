@@ -357,13 +357,17 @@ HttpFront::Answer HttpFront::answer(const Job& job) const {
         return {.bytes = httpResponse(response.status, response.body)};
     }
     if (job.method == "GET") {
-        const auto& updates = options_.updates.empty() ? options_.pack : options_.updates;
+        // The update's version names every file of the game, and the update holds only what it changes: the rest is
+        // the pack's. A device whose files differ from the version for any reason must find each one here.
         for (const char* prefix : {kUpdateFilesPath, kUpdatePath}) {
             const auto path = pathBelow(job.target, prefix);
-            if (auto file = path ? openFile(updates / *path) : std::nullopt) {
-                return {.bytes = httpHead(200, file->second, "application/octet-stream"),
-                        .file = std::move(file->first),
-                        .fileBytes = file->second};
+            for (const auto* folder : {&options_.updates, &options_.pack}) {
+                if (folder->empty()) continue;
+                if (auto file = path ? openFile(*folder / *path) : std::nullopt) {
+                    return {.bytes = httpHead(200, file->second, "application/octet-stream"),
+                            .file = std::move(file->first),
+                            .fileBytes = file->second};
+                }
             }
         }
     }

@@ -43,7 +43,7 @@ struct Options {
     std::filesystem::path pack;
     std::filesystem::path tables;   ///< The server's own tables, which phones never get; empty means beside the pack.
     std::filesystem::path data;     ///< Empty keeps the database in memory.
-    std::filesystem::path updates;  ///< The hot update's files and their "version"; empty means the pack.
+    std::filesystem::path updates;  ///< The hot update's "version" and the files that differ from the pack's.
     std::string address = "127.0.0.1";
     std::function<std::int64_t()> clock;  ///< Epoch seconds, asked from any thread; empty means the system's.
     std::optional<std::uint32_t> seed;

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     app.add_option("--tables", options.tables, "The server's own tables (server-tables/ beside the pack)")
         ->type_name("DIR");
     app.add_option("--data", options.data, "Where the database is kept")->type_name("DIR");
-    app.add_option("--updates", options.updates, "Serve the hot update from here, not from the pack")->type_name("DIR");
+    app.add_option("--updates", options.updates, "Serve the hot update's version and changed files from here")
+        ->type_name("DIR");
     app.add_option("--address", options.address, "The IPv4 address to listen on (127.0.0.1)")->type_name("IP");
     app.add_option("--fixture", fixtures, "Give the account of this name a ready-made role: newcomer or veteran")
         ->type_name("NAME");

@@ -135,6 +135,8 @@ TEST_F(Pack, TheSameContentGivesTheSameBytes) {
         EXPECT_EQ(readFile(file.path()), readFile(again / path)) << path;
     }
     EXPECT_GE(files, 5u);
+    // And the hash is the bytes' BLAKE2b digest, which the game computes too: no C++ library's own hash.
+    EXPECT_EQ(json("version")["data"]["in/word.txt"], "46fb7408d4f285228f4af516ea25851b");
 }
 
 TEST_F(Pack, LeavesAFolderThatIsNoPackAlone) {

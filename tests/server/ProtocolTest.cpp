@@ -2,6 +2,7 @@
 
 #include "BuildPaths.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace server {
 namespace {
@@ -26,6 +27,23 @@ TEST_F(Protocol, ResourceListLeadsToThePacksFilesAndNoOthers) {
           "/update/Resources/desc/serverRules.json", "/update/../server-tables/serverGiftCodes.json"}) {
         EXPECT_EQ(http("GET", path).status, 404) << path;
     }
+}
+
+/// A published update holds its version and the files it changes; a device whose other files differ from that version
+/// must still find them, or its update fails at every start.
+TEST_F(Protocol, AnUpdateServesTheFilesItChangesAndThePacksOthers) {
+    const support::TemporaryFolder updates;
+    std::ofstream(updates.path() + "/version") << "published";
+    std::filesystem::create_directories(updates.path() + "/desc");
+    std::ofstream(updates.path() + "/desc/area.json") << "changed";
+    controls.reset();
+    controls = std::make_unique<drive::ServerControls>(
+        Options{.pack = KELVORAXE_PACK_DIR, .updates = updates.path(), .address = address}, 0);
+
+    EXPECT_EQ(http("GET", "/update/version").body, "published");
+    EXPECT_EQ(http("GET", "/update/Resources/desc/area.json").body, "changed");
+    EXPECT_EQ(http("GET", "/update/Resources/desc/shop.json").body, contentsOf(KELVORAXE_PACK_DIR "/desc/shop.json"));
+    EXPECT_EQ(http("GET", "/update/Resources/desc/serverRules.json").status, 404);
 }
 
 TEST_F(Protocol, BadRequestsAreRefusedAndChangeNothing) {

@@ -53,7 +53,7 @@ bool extractEntry(unzFile archive, const std::string& folder) {
     // "a//b" and "./b" are passed over as a version file's would be.
     const bool isFolder = name.ends_with('/');
     if (!isResourcePath(isFolder ? std::string_view(name).substr(0, name.size() - 1) : name)) {
-        logLine("refuse entry %s", name.c_str());
+        logLine("refuse entry %s", printablePath(name).c_str());
         return true;
     }
 

@@ -1,5 +1,6 @@
 #include "core/startup/UpgradeManager.h"
 
+#include "core/startup/ContentHash.h"
 #include "core/startup/PendingFile.h"
 #include "core/startup/ResourceArchive.h"
 #include "core/startup/UpdateOffer.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr const char* kArchive = "Resources.zip";
 constexpr const char* kVersionFile = "version";
+constexpr const char* kCommitRecord = "update.commit";
+/// The game's files of the writable folder that are written through a temporary file of the same name and ".tmp".
+constexpr std::array kWrittenAtomically{"settings.json", kVersionFile, kArchive, kCommitRecord};
 constexpr std::string_view kPackageVersionKey = "kelvoraxe-package-version";
 constexpr std::string_view kCurrentVersionKey = "kelvoraxe-current-verison";
 /// Raising it makes every device unpack the archive again.
@@ -26,7 +30,8 @@ UpgradeManager::UpgradeManager(std::string packageUrl, std::string versionFileUr
     : packageUrl_(std::move(packageUrl)),
       versionFileUrl_(std::move(versionFileUrl)),
       storagePath_(std::move(storagePath)),
-      localVersionPath_(Files::writablePath() + kVersionFile) {}
+      localVersionPath_(Files::writablePath() + kVersionFile),
+      commit_(storagePath_, localVersionPath_, Files::writablePath() + kCommitRecord) {}
 
 bool UpgradeManager::needUncompress() {
     const int unpacked = Settings::getInt(kPackageVersionKey);
@@ -42,6 +47,7 @@ bool UpgradeManager::update() {
 }
 
 bool UpgradeManager::checkVersion(std::function<void(bool found)> then) {
+    finishLastUpdate();
     if (!needUncompress() && packageChanged()) {
         // Marked first, so that a start that is cut off in the middle of the change finishes it.
         logLine("package archive changed");
@@ -127,64 +133,47 @@ bool UpgradeManager::uncompress(const std::string& copy) const {
     return unpackArchive(copy, storagePath_);
 }
 
-namespace {
-
-/// What a killed download or unpacking left: nothing else in the folder has such a name.
-void removeLeftovers(const std::string& storagePath) {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> leftovers;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(storagePath, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error)) {
-        if (entry->path().extension() == ".partial" && entry->is_regular_file(error))
-            leftovers.push_back(entry->path());
+/// Before anything reads a resource: a commit that was cut off is finished, and what an update or an older build left
+/// is taken away.
+void UpgradeManager::finishLastUpdate() const {
+    if (const std::optional<std::string> text = commit_.finishOrDiscard()) {
+        std::string mistake;
+        if (const auto record = VersionRecord::parse(*text, mistake)) recordVersion(record->version());
     }
-    for (const fs::path& leftover : leftovers) {
-        logLine("remove leftover %s", leftover.c_str());
-        fs::remove(leftover, error);
-    }
-}
-
-/// A plain file where the path needs a folder, put there by another version or another server, would fail this
-/// download at every start; the version being fetched has no such file.
-void clearFoldersOf(const std::string& storagePath, const std::string& path) {
-    namespace fs = std::filesystem;
-    fs::path folder = storagePath;
-    const fs::path parts(path);
-    for (auto part = parts.begin(); std::next(part) != parts.end(); ++part) {
-        folder /= *part;
+    // A folder in the place of a temporary file would make every later write of the file fail.
+    for (const char* own : kWrittenAtomically) {
+        const std::string temporary = Files::writablePath() + own + ".tmp";
         std::error_code error;
-        if (fs::exists(fs::symlink_status(folder, error)) && !fs::is_directory(folder, error)) {
-            logLine("remove file in the way %s", folder.c_str());
-            fs::remove(folder, error);
-        }
+        if (!std::filesystem::is_directory(std::filesystem::symlink_status(temporary, error))) continue;
+        logLine("remove leftover %s", temporary.c_str());
+        std::filesystem::remove_all(temporary, error);
+    }
+    removeLeftoversOf(loadVersion());
+}
+
+/// What a download of one of the record's files left beside it, as older builds wrote them, file or folder. Nothing
+/// else has such a name: no version file or archive may name it.
+void UpgradeManager::removeLeftoversOf(const VersionRecord& record) const {
+    for (const std::string& path : JsonUtil::memberNames(record.hashes())) {
+        if (!isResourcePath(path)) continue;
+        const std::string leftover = storagePath_ + path + ".partial";
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(leftover, error))) continue;
+        logLine("remove leftover %s", leftover.c_str());
+        std::filesystem::remove_all(leftover, error);
     }
 }
-
-/// And the other way round: a folder where the path needs a file. Whatever it holds is of no version being fetched.
-void clearPlaceOf(const std::string& destination) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(destination, error))) return;
-    logLine("remove folder in the way %s", destination.c_str());
-    fs::remove_all(destination, error);
-}
-
-}  // namespace
 
 void UpgradeManager::fetchRemoteVersion(const StopToken& stop) {
-    removeLeftovers(storagePath_);
-    auto text = std::make_shared<std::string>();
+    std::string text;
     const auto result = downloader_.fetch(versionFileUrl_,
                                           [&text](std::string_view bytes) {
-                                              *text += bytes;
+                                              text += bytes;
                                               return true;
                                           },
                                           stop, {.bytes = kLongestVersionFile});
-    sendMessage([this, result, text](auto&) {
-        const bool found = compareVersions(result, *text);
-        std::exchange(checked_, nullptr)(found);
-    });
+    const bool found = compareVersions(result, text);
+    sendMessage([this, found](auto&) { std::exchange(checked_, nullptr)(found); });
 }
 
 bool UpgradeManager::compareVersions(const Downloader::Result& result, const std::string& text) {
@@ -209,7 +198,10 @@ bool UpgradeManager::compareVersions(const Downloader::Result& result, const std
         logLine("no new version %s %s", local.version().c_str(), remote_.version().c_str());
         return false;
     }
-    queue_ = createQueue(local, remote_);
+    removeLeftoversOf(remote_);
+    queue_ = createQueue(local, remote_, [this](const std::string& path, const std::string& hash, bool recorded) {
+        return holdsFile(path, hash, recorded);
+    });
     totalBytes_ = 0;
     for (const FileOper& operation : queue_) totalBytes_ += operation.size;
     logLine("will update %s bytes", std::to_string(totalBytes_).c_str());
@@ -221,6 +213,22 @@ VersionRecord UpgradeManager::loadVersion() const {
     if (!text) logLine("version file is not exist");
     std::string mistake;
     return VersionRecord::parse(text.value_or(""), mistake).value_or(VersionRecord());
+}
+
+/// The record may be wrong: a file torn by an older build, or changed by another hand, is read again, and so is one
+/// that the record names with a hash of another kind, as older packs wrote them. The package's own files, which never
+/// change, are read only where the record differs; a file that neither the storage folder nor the package has is
+/// missing.
+bool UpgradeManager::holdsFile(const std::string& path, const std::string& hash, bool recorded) const {
+    std::string held = storagePath_ + path;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(held, error))) {
+        held = packagedPath(path, storagePath_);
+        if (held.empty() || recorded) return !held.empty();
+    }
+    const bool holds = ContentHash::ofFile(held) == hash;
+    if (recorded && !holds) logLine("stale file %s", path.c_str());
+    return holds;
 }
 
 void UpgradeManager::showUpdateTip() {
@@ -248,9 +256,8 @@ void UpgradeManager::dispatchMessage() {
     message(delegate_ ? *delegate_ : nobody);
 }
 
-void UpgradeManager::recordSuccess() const {
-    logLine("UPGRADEMANAGER_MESSAGE_UPDATE_SUCCEED");
-    Settings::setText(kCurrentVersionKey, remote_.version());
+void UpgradeManager::recordVersion(const std::string& version) {
+    Settings::setText(kCurrentVersionKey, version);
     // A completed update stands in for an archive that could not be unpacked.
     if (needUncompress()) Settings::setInt(kPackageVersionKey, kPackageVersion);
     Settings::flush();
@@ -270,12 +277,14 @@ int64_t updateBudget(const std::vector<FileOper>& queue, const VersionRecord& re
 }  // namespace
 
 void UpgradeManager::upgradeThread(const StopToken& stop) {
+    // What waits from an earlier run of this start was not checked against this version.
+    commit_.discard();
     budgetBytes_ = updateBudget(queue_, remote_);
-    std::optional<UpgradeError> error = processQueue(stop);
-    if (!error) error = saveVersion();
+    const std::optional<UpgradeError> error = processQueue(stop);
     sendMessage([this, error](auto& delegate) {
         if (error) return delegate.onError(*error);
-        recordSuccess();
+        logLine("UPGRADEMANAGER_MESSAGE_UPDATE_SUCCEED");
+        recordVersion(remote_.version());
         delegate.onSuccess();
     });
 }
@@ -284,16 +293,19 @@ std::optional<UpgradeError> UpgradeManager::processQueue(const StopToken& stop) 
     int64_t doneBytes = 0;
     size_t processed = 0;
     int shown = 0;
+    std::vector<std::string> files;
+    std::vector<std::string> deletions;
     for (const auto& [kind, path, size] : queue_) {
         if (kind == FileOper::Kind::Delete) {
-            if (std::remove((storagePath_ + path).c_str()) != 0) logLine("remove file failed %s", path.c_str());
+            deletions.push_back(path);
         } else {
+            files.push_back(path);
             logLine("download %zu %zu %s", queue_.size(), processed, path.c_str());
             if (const auto error = download(path, stop)) return error;
         }
         ++processed;
         doneBytes += size;
-        // New files and deletions have no size: when there is nothing else, the files are counted.
+        // Deletions have no size, nor has a file whose size is not declared: when nothing has one, files are counted.
         const auto percent = static_cast<int>(totalBytes_ > 0 ? doneBytes * 100 / totalBytes_
                                                               : static_cast<int64_t>(processed * 100 / queue_.size()));
         // Each message takes a frame, so a thousand small files must not send a thousand.
@@ -302,7 +314,7 @@ std::optional<UpgradeError> UpgradeManager::processQueue(const StopToken& stop) 
         }
     }
     logLine("queue process success");
-    return std::nullopt;
+    return saveVersion(files, deletions);
 }
 
 std::optional<UpgradeError> UpgradeManager::download(const std::string& path, const StopToken& stop) {
@@ -314,21 +326,29 @@ std::optional<UpgradeError> UpgradeManager::download(const std::string& path, co
     }
     const int64_t longest = std::clamp<int64_t>(budgetBytes_, 0, declared.value_or(kLargestResource));
 
-    const std::string destination = storagePath_ + path;
-    clearFoldersOf(storagePath_, path);
+    const std::string destination = commit_.stagedPath(path);
     PendingFile file(destination);
     if (!file.isGood()) {
         logLine("can not create file %s", destination.c_str());
         return UpgradeError::CannotWrite;
     }
-    const auto result = downloader_.fetch(
-        packageUrl_ + path, [&file](std::string_view bytes) { return file.write(bytes); }, stop, {.bytes = longest});
+    ContentHash hash;
+    const auto result = downloader_.fetch(packageUrl_ + path,
+                                          [&file, &hash](std::string_view bytes) {
+                                              hash.add(bytes);
+                                              return file.write(bytes);
+                                          },
+                                          stop, {.bytes = longest});
     budgetBytes_ -= result.received;
     if (!result.succeeded() && file.isGood()) {
         logLine("error when download file %s", path.c_str());
         return UpgradeError::TransferFailed;
     }
-    clearPlaceOf(destination);
+    // Whatever the server meant, these are not the bytes that the version names: nothing of them is kept.
+    if (file.isGood() && hash.text() != JsonUtil::asString(JsonUtil::member(remote_.hashes(), path))) {
+        logLine("hash mismatch %s", path.c_str());
+        return UpgradeError::TransferFailed;
+    }
     if (!file.commit()) {
         logLine("can not access file %s", destination.c_str());
         return UpgradeError::CannotWrite;
@@ -337,9 +357,12 @@ std::optional<UpgradeError> UpgradeManager::download(const std::string& path, co
     return std::nullopt;
 }
 
-std::optional<UpgradeError> UpgradeManager::saveVersion() const {
+std::optional<UpgradeError> UpgradeManager::saveVersion(const std::vector<std::string>& files,
+                                                        const std::vector<std::string>& deletions) const {
     logLine("saveVersion %s", localVersionPath_.c_str());
-    if (!Files::writeAtomically(localVersionPath_, remote_.toText())) return UpgradeError::CannotWrite;
+    if (!commit_.isClear(files, deletions) || !commit_.commit(files, deletions, remote_.toText())) {
+        return UpgradeError::CannotWrite;
+    }
     return std::nullopt;
 }
 

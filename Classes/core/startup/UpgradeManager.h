@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "core/startup/Downloader.h"
+#include "core/startup/UpdateCommit.h"
 #include "core/startup/VersionRecord.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/StoppableThread.h"
@@ -26,9 +27,10 @@ protected:
     ~UpgradeManagerDelegateProtocol() = default;
 };
 
-/// Every file is replaced in one step and the version file last, so a run that is cut off anywhere leaves only whole
-/// files, and is offered again. The version file, too, is fetched on the worker, so that the game goes on drawing.
-/// Destroying the manager stops its worker and waits for it.
+/// Every file is downloaded beside the resources and checked against its hash; only when all are there do they take
+/// their places, together with the version file, through an `UpdateCommit`. A run that is cut off anywhere leaves one
+/// whole version, old or new, and the old one is offered the update again. The version file, too, is fetched and
+/// compared on the worker, so that the game goes on drawing. Destroying the manager stops its worker and waits for it.
 class UpgradeManager : public Object {
 public:
     /// The package URL and the storage path end in a slash.
@@ -68,24 +70,30 @@ private:
     bool unpackPackage();
     void resetResources(const std::string& copy) const;
     bool uncompress(const std::string& copy) const;
+    void finishLastUpdate() const;
     void fetchRemoteVersion(const StopToken& stop);
     bool compareVersions(const Downloader::Result& result, const std::string& text);
     VersionRecord loadVersion() const;
+    bool holdsFile(const std::string& path, const std::string& hash, bool recorded) const;
+    void removeLeftoversOf(const VersionRecord& record) const;
     void showUpdateTip();
     void dispatchMessage();
-    void recordSuccess() const;
+    /// What a whole update, or the commit of one that a kill cut off, leaves in the settings.
+    static void recordVersion(const std::string& version);
 
     // On the worker.
     void upgradeThread(const StopToken& stop);
     std::optional<UpgradeError> processQueue(const StopToken& stop);
     std::optional<UpgradeError> download(const std::string& path, const StopToken& stop);
-    std::optional<UpgradeError> saveVersion() const;
+    std::optional<UpgradeError> saveVersion(const std::vector<std::string>& files,
+                                            const std::vector<std::string>& deletions) const;
     void sendMessage(Message message);
 
     const std::string packageUrl_;
     const std::string versionFileUrl_;
     const std::string storagePath_;
     const std::string localVersionPath_;
+    const UpdateCommit commit_;
     UpgradeManagerDelegateProtocol* delegate_ = nullptr;
 
     bool afterFailure_ = false;
@@ -93,7 +101,7 @@ private:
     bool downloading_ = false;
     std::function<void(bool found)> checked_;
 
-    // Set on the main thread, between the worker's fetch of the version file and its downloads.
+    // Set by the worker's check of the version file, before its message; read after it.
     Downloader downloader_;
     VersionRecord remote_;
     std::vector<FileOper> queue_;

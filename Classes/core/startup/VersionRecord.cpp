@@ -1,5 +1,7 @@
 #include "core/startup/VersionRecord.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "data/JsonUtil.h"
@@ -45,13 +47,13 @@ namespace {
 /// A file that is also a folder of other files of the version would take their place, or they its.
 bool isRefused(const std::string& path, bool isFolder = false) {
     if (!isFolder && isResourcePath(path)) return false;
-    logLine("refuse path %s", path.c_str());
+    logLine("refuse path %s", printablePath(path).c_str());
     return true;
 }
 
 /// What the game and the desktop's shell write into the storage folder themselves. The folder is shared with the
 /// resources.
-constexpr std::array kOwnFiles{"settings.json", "version", "Resources.zip", "sealing.key"};
+constexpr std::array kOwnFiles{"settings.json", "version", "Resources.zip", "sealing.key", "update.commit"};
 constexpr std::array kOwnSuffixes{".partial", ".tmp"};
 
 bool equalsIgnoringCase(std::string_view one, std::string_view other) {
@@ -69,9 +71,13 @@ std::set<std::string, std::less<>> foldersOf(const std::vector<std::string>& pat
     return folders;
 }
 
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
 }  // namespace
 
-std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote) {
+std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecord& remote, const HoldsFile& holds) {
     logLine("createQueue");
     std::vector<FileOper> queue;
     const std::vector<std::string> paths = JsonUtil::memberNames(remote.hashes());
@@ -79,11 +85,10 @@ std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecor
     for (const std::string& path : paths) {
         if (isRefused(path, folders.contains(path))) continue;
         const Json::Value* localHash = JsonUtil::find(local.hashes(), path);
-        if (!localHash) {
-            queue.push_back({FileOper::Kind::Add, path});
-        } else if (*localHash != JsonUtil::member(remote.hashes(), path)) {
-            queue.push_back({FileOper::Kind::Update, path, remote.sizeOf(path)});
-        }
+        const Json::Value& remoteHash = JsonUtil::member(remote.hashes(), path);
+        const bool recorded = localHash && *localHash == remoteHash;
+        if (holds ? holds(path, JsonUtil::asString(remoteHash), recorded) : recorded) continue;
+        queue.push_back({localHash ? FileOper::Kind::Update : FileOper::Kind::Add, path, remote.sizeOf(path)});
     }
     for (const std::string& path : JsonUtil::memberNames(local.hashes())) {
         if (JsonUtil::has(remote.hashes(), path) || isRefused(path)) continue;
@@ -94,8 +99,9 @@ std::vector<FileOper> createQueue(const VersionRecord& local, const VersionRecor
 }
 
 bool isContainedPath(std::string_view path) {
-    // The system would stop reading at a zero byte, and see another path than the one checked here.
-    if (path.empty() || path.starts_with('/') || path.find('\0') != std::string_view::npos) return false;
+    // The system would stop reading at a zero byte, and see another path than the one checked here; a line break
+    // would start a line of its own in the log.
+    if (path.empty() || path.starts_with('/') || std::ranges::any_of(path, isControl)) return false;
     return std::ranges::none_of(std::filesystem::path(path), [](const auto& part) { return part == ".."; });
 }
 
@@ -114,6 +120,11 @@ bool isResourcePath(std::string_view path) {
                           equalsIgnoringCase(std::string_view(name).substr(name.size() - suffix.size()), suffix);
                });
     });
+}
+
+std::string printablePath(std::string_view path) {
+    if (std::ranges::none_of(path, isControl)) return std::string(path);
+    return fmt::format("{:?}", path);
 }
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "core/startup/ContentHash.h"
 #include "engine/io/Files.h"
 #include "tests/driver/script/Words.h"
 
@@ -12,15 +13,22 @@ namespace fs = std::filesystem;
 
 using Mode = HostileUpdates::Mode;
 
-const std::map<std::string, Mode> kModes{{"own-files", Mode::OwnFiles}, {"missing-file", Mode::MissingFile},
-                                         {"trickle", Mode::Trickle},    {"huge", Mode::Huge},
-                                         {"oversize", Mode::Oversize},  {"drip", Mode::Drip},
-                                         {"slow-link", Mode::SlowLink}, {"undeclared", Mode::Undeclared}};
+const std::map<std::string, Mode> kModes{{"own-files", Mode::OwnFiles},
+                                         {"missing-file", Mode::MissingFile},
+                                         {"rehash", Mode::Rehash},
+                                         {"trickle", Mode::Trickle},
+                                         {"huge", Mode::Huge},
+                                         {"oversize", Mode::Oversize},
+                                         {"drip", Mode::Drip},
+                                         {"slow-link", Mode::SlowLink},
+                                         {"undeclared", Mode::Undeclared}};
 
 /// MissingFile lacks the file that the real server changes, the modes of `kSendings` send it, or the version file, in
 /// their way. OwnFiles brings a new one, beside the game's own names, and lacks one that sorts after them.
 constexpr const char* kChangedFile = "desc/text_cn.xml";
 constexpr const char* kLackingFile = "zz/lacking.png";
+/// Rehash says that this one has changed, and sends it as it is.
+constexpr const char* kRehashedFile = "desc/shop.json";
 /// Each as a folder would stand where the game writes; "desc" as a file where its own files need a folder.
 constexpr std::array kOwnNames{"settings.json",       "version",       "Resources.zip",
                                "./settings.json",     "Settings.json", "sealing.key",
@@ -98,12 +106,23 @@ Json::Value hostileVersion(Mode mode, const fs::path& pack, const fs::path& fold
     Json::Value version = parseJson(kx::Files::read((pack / "version").string()).value_or("")).value();
     version["version"] = HostileUpdates::kVersion;
     const auto name = [&](const std::string& path, const std::string& bytes, bool served) {
-        version["data"][path] = HostileUpdates::kVersion;
+        version["data"][path] = kx::ContentHash::of(bytes);
         version["size"][path] = static_cast<Json::UInt64>(bytes.size());
         if (served) kx::Files::writeAtomically((folder / "Resources" / path).lexically_normal().string(), bytes);
     };
+    if (mode == Mode::Rehash) {
+        const std::string bytes = kx::Files::read((pack / kRehashedFile).string()).value_or("");
+        name(kRehashedFile, bytes, true);
+        version["data"][kRehashedFile] = kx::ContentHash::of(bytes + HostileUpdates::kVersion);
+        return version;
+    }
     if (mode != Mode::OwnFiles) {
-        name(kChangedFile, changedBytes(mode, pack), false);
+        const std::string bytes = changedBytes(mode, pack);
+        name(kChangedFile, bytes, false);
+        // Bytes as the pack's are offered under the hash of others, which the server never sends.
+        if (bytes == kx::Files::read((pack / kChangedFile).string())) {
+            version["data"][kChangedFile] = kx::ContentHash::of(bytes + HostileUpdates::kVersion);
+        }
         if (const auto serving = kSendings.find(mode); serving != kSendings.end() && !serving->second.sized) {
             version["size"].removeMember(kChangedFile);
         }

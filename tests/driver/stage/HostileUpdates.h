@@ -20,6 +20,7 @@ public:
         /// where it has a folder; then a resource that comes slowly, and a file that it lacks.
         OwnFiles,
         MissingFile,  ///< A changed file that it lacks.
+        Rehash,       ///< A file of the pack under a hash of other bytes, and the pack's bytes as that file.
         Trickle,      ///< A version file, one byte every half second.
         Huge,         ///< A version file of 400 MB.
         Oversize,     ///< A changed file of the size it declares, and then 64 MB more.

@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "core/startup/ContentHash.h"
 #include "engine/io/Files.h"
 #include "server/Json.h"
 #include "server/Tables.h"
@@ -44,12 +45,19 @@ constexpr std::int64_t kLedgerDate = 1741773600;
 constexpr const char* kPackageVersionKey = "kelvoraxe-package-version";
 constexpr int kPackageVersion = 10;
 constexpr int kSettingsWrites = 300;
-/// A hot update: this text changes, and files of about this size are sent again with new hashes.
+/// A hot update: this text changes, and the largest tables that the archive lacks come again, each with blanks of
+/// about this many bytes more than in the last version; JSON and XML may end in blanks.
 constexpr const char* kTextFile = "desc/text_cn.xml";
 constexpr const char* kChangedText = "Leave Kelvoraxe?";
-constexpr std::uintmax_t kUpdateBytes = 8 << 20;
-constexpr std::uintmax_t kLargestUpdatedFile = 1 << 20;
+constexpr std::array kPaddedKinds{".json", ".plist"};
+constexpr size_t kPaddedFiles = 16;
+constexpr size_t kPaddingBytes = 512 << 10;
 constexpr const char* kPublishedPrefix = "kill-";
+/// What the game keeps while it commits an update.
+constexpr const char* kStagingFolder = "update.partial";
+constexpr const char* kCommitRecord = "update.commit";
+/// After a kill in an update, the game starts once with no update server to turn to, and plays what it has.
+constexpr const char* kReachCoverOffline = "wait until visible pic:*cover_prompt.png within 60";
 constexpr const char* kReachCover = R"(keep tap "Update" until visible pic:*cover_prompt.png within 60)";
 /// The hostile server's update fails at its end, and is offered again.
 constexpr std::array kTakeHostileUpdate{"wait until visible UpdateOffer within 60", R"(tap "Update")",
@@ -333,19 +341,14 @@ public:
         const Json::Value version = readJson(stage.options().pack / "version");
         std::vector<std::pair<std::uintmax_t, std::string>> bySize;
         for (const auto& path : version["size"].getMemberNames()) {
-            const auto size = version["size"][path].asUInt64();
-            if (size <= kLargestUpdatedFile && path != kTextFile && !std::ranges::count(archive_, path)) {
-                bySize.emplace_back(size, path);
-            }
+            const bool padded =
+                std::ranges::any_of(kPaddedKinds, [&](const char* kind) { return path.ends_with(kind); });
+            if (padded && !std::ranges::count(archive_, path))
+                bySize.emplace_back(version["size"][path].asUInt64(), path);
         }
         std::ranges::sort(bySize, std::greater());
-        std::uintmax_t total = 0;
-        updated_.emplace_back(kTextFile);
-        for (const auto& [size, path] : bySize) {
-            total += size;
-            if (total > kUpdateBytes) break;
-            updated_.push_back(path);
-        }
+        if (bySize.size() > kPaddedFiles) bySize.resize(kPaddedFiles);
+        for (const auto& [size, path] : bySize) padded_.push_back(path);
     }
 
     /// Plays the round once without a kill, to learn when its work begins and ends.
@@ -385,7 +388,8 @@ public:
         endRound(work);
         if (killed) {
             stage_.device().process.reset();
-            checkWhole();
+            checkWhole(work);
+            if (work == Work::HotUpdate || work == Work::HostileUpdate) startOffline();
         } else {
             stage_.closeGame();
         }
@@ -453,9 +457,9 @@ private:
                 return settings()[kPackageVersionKey] == kPackageVersion &&
                        readAll(data() / "Resources.zip") == readAll(package() / "Resources.zip");
             case Work::HostileUpdate: {
-                // Its one resource is the last thing that it writes.
+                // Its one resource is the last thing that it downloads, and it waits for a commit that never comes.
                 std::error_code error;
-                const auto written = fs::last_write_time(data() / HostileUpdates::kAddedFile, error);
+                const auto written = fs::last_write_time(data() / kStagingFolder / HostileUpdates::kAddedFile, error);
                 return !error && written >= roundStart_;
             }
             default: return settings()[kCountKey] == kSettingsWrites;
@@ -476,25 +480,21 @@ private:
     const fs::path& package() const { return onNewPackage_ ? newPackage_ : stage_.options().pack; }
     const std::vector<std::string>& archive() const { return onNewPackage_ ? newArchive_ : archive_; }
 
-    /// What the installed package holds at that path, its archive first.
-    std::string packaged(const std::string& path) const {
-        if (onNewPackage_ && path == kTextFile) return textOfNewPackage();
-        return readAll(stage_.options().pack / path);
-    }
-
     std::string textOfNewPackage() const {
         std::string bytes = textOf(0);
         return bytes.replace(bytes.find(kChangedText), std::string_view(kChangedText).size(), kPackageText);
     }
 
-    /// A new version, in which one text differs and the other files have new hashes.
+    /// A new version, in which one text differs and the padded tables are longer.
     void publish() {
         latest_ = fmt::format("{}{}", kPublishedPrefix, ++published_);
         Json::Value version = readJson(stage_.options().pack / "version");
         version["version"] = latest_;
-        for (const auto& path : updated_) {
-            const std::string bytes = path == kTextFile ? textOf(published_) : readAll(stage_.options().pack / path);
-            version["data"][path] = latest_;
+        std::vector<std::string> updated = padded_;
+        updated.emplace_back(kTextFile);
+        for (const auto& path : updated) {
+            const std::string bytes = bytesOf(latest_, path);
+            version["data"][path] = kx::ContentHash::of(bytes);
             version["size"][path] = Json::UInt64{bytes.size()};
             kx::Files::writeAtomically((updates_ / path).string(), bytes);
         }
@@ -513,21 +513,54 @@ private:
         return bytes;
     }
 
-    /// Just after a kill, as the next start finds it: a version file and settings that can be read, and every file
-    /// whole, as the local version or the one being fetched has it.
-    void checkWhole() const {
-        std::vector<std::string> faults;
+    /// What the version of that name holds at the path: a published one, the new package's or the pack's.
+    std::string bytesOf(const std::string& version, const std::string& path) const {
+        if (version == kNewPackageVersion && path == kTextFile) return textOfNewPackage();
+        if (!version.starts_with(kPublishedPrefix)) return readAll(stage_.options().pack / path);
+        const int number = std::stoi(version.substr(std::string_view(kPublishedPrefix).size()));
+        if (path == kTextFile) return textOf(number);
+        std::string bytes = readAll(stage_.options().pack / path);
+        if (std::ranges::count(padded_, path)) bytes.append(kPaddingBytes + number, ' ');
+        return bytes;
+    }
+
+    Json::Value localVersion() const {
         const bool updated = fs::exists(data() / "version");
-        const Json::Value version = readJson(updated ? data() / "version" : package() / "version");
-        if (!version["data"].isObject()) faults.emplace_back("the version file is unreadable");
+        return readJson(updated ? data() / "version" : package() / "version");
+    }
+
+    /// Every file that the storage folder holds of the local version is that version's.
+    void checkOneVersion(std::vector<std::string>& faults) const {
+        const Json::Value version = localVersion();
+        const std::string name = version["version"].asString();
         for (const auto& path : version["data"].getMemberNames()) {
-            if (!fs::exists(data() / path)) continue;
-            const std::string bytes = readAll(data() / path);
-            // A new package may be in the middle of taking the place of a hot update, or the other way round.
-            const bool whole = path == kTextFile ? bytes == textOf(published_) || bytes == textOf(published_ - 1) ||
-                                                       bytes == textOf(0) || bytes == textOfNewPackage()
-                                                 : bytes == readAll(stage_.options().pack / path);
-            if (!whole) faults.push_back(path + " is torn");
+            if (fs::is_regular_file(data() / path) && readAll(data() / path) != bytesOf(name, path)) {
+                faults.push_back(fmt::format("{} is not of version {}", path, name));
+            }
+        }
+    }
+
+    /// Just after a kill, as the next start finds it: a version file and settings that can be read, and every file
+    /// whole. Unless a commit is under way, which the next start finishes, they are all of the local version; an
+    /// unpacking, though, writes the package's files one by one.
+    void checkWhole(Work work) const {
+        std::vector<std::string> faults;
+        const Json::Value version = localVersion();
+        if (!version["data"].isObject()) faults.emplace_back("the version file is unreadable");
+        if (work != Work::Unpacking && work != Work::NewPackage) {
+            if (!fs::exists(data() / kCommitRecord)) checkOneVersion(faults);
+        } else {
+            std::vector<std::string> versions{kNewPackageVersion, ""};
+            for (int number = std::max(1, published_ - 1); number <= published_; ++number) {
+                versions.push_back(fmt::format("{}{}", kPublishedPrefix, number));
+            }
+            for (const auto& path : version["data"].getMemberNames()) {
+                if (!fs::exists(data() / path)) continue;
+                const std::string bytes = readAll(data() / path);
+                // A new package may be in the middle of taking the place of a hot update, or the other way round.
+                if (std::ranges::none_of(versions, [&](const std::string& one) { return bytes == bytesOf(one, path); }))
+                    faults.push_back(path + " is torn");
+            }
         }
         checkOwnFiles(faults);
         if (fs::exists(data() / "settings.json")) checkSettings(faults);
@@ -561,31 +594,41 @@ private:
         }
     }
 
+    /// After a start with no update server: the kill left one whole version, and nothing of a commit is left.
+    void startOffline() {
+        stage_.controls().answerWith("GetResource", fmt::format("http://{}:1/", stage_.serverOptions().address));
+        stage_.launch();
+        stage_.run(Words(kReachCoverOffline));
+        stage_.closeGame();
+        std::vector<std::string> faults;
+        checkOneVersion(faults);
+        for (const char* own : {kCommitRecord, kStagingFolder}) {
+            if (fs::exists(data() / own)) faults.push_back(fmt::format("{} is left", own));
+        }
+        if (!faults.empty()) throw Fatal(fmt::format("after a start without updates, {}", fmt::join(faults, "; ")));
+        stage_.stopServer();
+        stage_.startServer();
+    }
+
     /// After a whole start: the archive's files are out, the version is the last one offered, every file is that
     /// version's, and the settings are readable, with each pair written together still together.
     void check() const {
         std::vector<std::string> faults;
-        const auto compare = [&](const std::string& path, const std::string& bytes) {
+        const Json::Value version = localVersion();
+        const std::string name = version["version"].asString();
+        const auto compare = [&](const std::string& path) {
             if (!fs::exists(data() / path)) return faults.push_back(path + " is missing");
-            if (readAll(data() / path) != bytes) faults.push_back(path + " is not as sent");
+            if (readAll(data() / path) != bytesOf(name, path)) faults.push_back(path + " is not as sent");
         };
-        const bool updated = fs::exists(data() / "version");
-        const Json::Value version = readJson(updated ? data() / "version" : package() / "version");
-        for (const auto& path : archive()) {
-            // A hot update may have brought a newer one.
-            if (!version["data"][path].asString().starts_with(kPublishedPrefix)) compare(path, packaged(path));
-        }
+        std::ranges::for_each(archive(), compare);
 
         if (!version["data"].isObject()) faults.emplace_back("the version file is unreadable");
-        if (!latest_.empty() && version["version"] != latest_) {
+        if (!latest_.empty() && name != latest_) {
             faults.push_back(fmt::format("the version is {}, not {}", toLine(version["version"]), latest_));
         }
         for (const auto& path : version["data"].getMemberNames()) {
-            if (version["data"][path].asString().starts_with(kPublishedPrefix)) {
-                compare(path, readAll(updates_ / path));
-            } else if (fs::exists(data() / path) && !std::ranges::count(archive(), path)) {
-                compare(path, packaged(path));
-            }
+            const bool published = name.starts_with(kPublishedPrefix) && std::ranges::count(padded_, path);
+            if (published || (fs::exists(data() / path) && !std::ranges::count(archive(), path))) compare(path);
         }
 
         checkOwnFiles(faults);
@@ -604,7 +647,7 @@ private:
     bool onNewPackage_ = false;
     std::unique_ptr<HostileUpdates> hostile_;
     fs::file_time_type roundStart_;
-    std::vector<std::string> updated_;
+    std::vector<std::string> padded_;
     std::string latest_;
     int published_ = 0;
     std::map<Work, std::pair<double, double>> spans_;

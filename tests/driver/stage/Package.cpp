@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include "core/startup/ContentHash.h"
 #include "engine/io/Files.h"
 #include "tests/driver/script/Words.h"
 
@@ -70,7 +71,8 @@ void makeUpgradedPackage(const fs::path& pack, const fs::path& folder, const std
     writeArchive(folder / kArchive, entries);
 
     Json::Value record = parseJson(kx::Files::read((pack / kVersion).string()).value_or("")).value();
-    record["version"] = record["data"][file] = version;
+    record["version"] = version;
+    record["data"][file] = kx::ContentHash::of(bytes);
     record["size"][file] = static_cast<Json::UInt64>(bytes.size());
     kx::Files::writeAtomically((folder / kVersion).string(), toLine(record));
 }

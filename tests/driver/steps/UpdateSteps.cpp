@@ -1,4 +1,5 @@
 // Publishing a hot update, serving a hostile one, and upgrading the application.
+#include "core/startup/ContentHash.h"
 #include "engine/io/Files.h"
 #include "tests/controls/ServerControls.h"
 #include "tests/driver/stage/HostileUpdates.h"
@@ -23,7 +24,8 @@ const StageStep kPublish("server publish", "FILE OLD-TEXT NEW-TEXT", [](Stage& s
     bytes.replace(place, oldText.size(), words.text());
 
     Json::Value version = parseJson(packed("version")).value();
-    version["version"] = version["data"][file] = "published";
+    version["version"] = "published";
+    version["data"][file] = kx::ContentHash::of(bytes);
     version["size"][file] = static_cast<int>(bytes.size());
     const std::filesystem::path updates = stage.scratchFolder() / "updates";
     kx::Files::writeAtomically(updates / file, bytes);
@@ -34,6 +36,20 @@ const StageStep kPublish("server publish", "FILE OLD-TEXT NEW-TEXT", [](Stage& s
     stage.startServer();
 });
 
+/// What another hand does to a resource that the game keeps, while the game is closed.
+const StageStep kTamper("tamper with", "FILE damaged|removed", [](Stage& stage, Words& words) {
+    const fs::path file = stage.device().dataFolder / words.text();
+    const std::string how = words.text();
+    if (!fs::is_regular_file(file)) throw Fatal("the device keeps no such file");
+    if (how == "damaged") {
+        kx::Files::writeAtomically(file.string(), "damaged");
+    } else if (how == "removed") {
+        fs::remove(file);
+    } else {
+        throw Fatal("damaged or removed, not " + how);
+    }
+});
+
 /// The links of the update servers and of the next launches, played that many times faster than a phone's.
 const StageStep kPace("update pace", "TIMES", [](Stage& stage, Words& words) {
     const int times = words.integer();
@@ -41,7 +57,7 @@ const StageStep kPace("update pace", "TIMES", [](Stage& stage, Words& words) {
     stage.setLinkPace(times);
 });
 
-constexpr const char* kHostileModes = "own-files|missing-file|oversize|drip|trickle|huge|slow-link|undeclared";
+constexpr const char* kHostileModes = "own-files|missing-file|rehash|oversize|drip|trickle|huge|slow-link|undeclared";
 
 /// The next resource list points the game at a server of the kind named, as `server answer GetResource URL` would.
 const StageStep kHostile("hostile updates", kHostileModes, [](Stage& stage, Words& words) {

@@ -1,5 +1,10 @@
 #include "packer/core/Support.h"
 
+#include <fmt/ranges.h>
+
+#include <sodium.h>
+
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <fstream>
@@ -69,7 +74,12 @@ std::string escapeXml(std::string_view text) {
 }
 
 std::string fingerprint(std::string_view bytes) {
-    return fmt::format("{:016x}", std::hash<std::string_view>{}(bytes));
+    // The game checks each file it downloads against this, so every build of the packer must give the same text.
+    [[maybe_unused]] static const int initialised = sodium_init();
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                       nullptr, 0);
+    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 void parallelFor(size_t count, const std::function<void(size_t)>& work) {

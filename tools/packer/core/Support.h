@@ -25,7 +25,8 @@ std::vector<std::string> split(std::string_view text, char separator);
 std::optional<double> parseNumber(std::string_view text);
 std::string escapeXml(std::string_view text);
 
-/// Sixteen hexadecimal digits that change when the bytes do. Not a defence against tampering.
+/// The bytes' BLAKE2b digest of 16 bytes, in 32 lower-case hexadecimal digits: the same on every machine and with
+/// every C++ library. The version file gives it as each file's hash.
 std::string fingerprint(std::string_view bytes);
 
 /// Calls `work` with 0 to count - 1 on all cores, and passes on the first exception. May be nested.

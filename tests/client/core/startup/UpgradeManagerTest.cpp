@@ -4,6 +4,8 @@
 #include <httplib.h>
 #include <minizip/zip.h>
 
+#include <sodium.h>
+
 #include <latch>
 
 #include "BuildPaths.h"
@@ -20,12 +22,20 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using Tree = std::map<std::string, std::string>;
 
-/// A file's bytes serve as its hash.
+/// As the packer writes it: BLAKE2b of 16 bytes, in hexadecimal.
+std::string hashOf(std::string_view bytes) {
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                       nullptr, 0);
+    std::array<char, digest.size() * 2 + 1> hex{};
+    return sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+}
+
 std::string versionFile(const std::string& version, const Tree& files) {
     Json::Value record;
     record["version"] = version;
     for (const auto& [path, bytes] : files) {
-        record["data"][path] = bytes;
+        record["data"][path] = hashOf(bytes);
         record["size"][path] = static_cast<int>(bytes.size());
     }
     return JsonUtil::write(record);
@@ -100,11 +110,13 @@ protected:
         return std::exchange(outcome_, {});
     }
 
-    /// Every file in the storage folder, bar the manager's own.
+    /// Every file in the storage folder, bar the manager's own and what waits for a commit.
     Tree stored() const {
         Tree files;
-        for (const auto& entry : fs::recursive_directory_iterator(storage_)) {
-            if (entry.is_regular_file()) files[fs::relative(entry, storage_)] = *Files::read(entry.path().string());
+        for (auto entry = fs::recursive_directory_iterator(storage_); entry != fs::recursive_directory_iterator();
+             ++entry) {
+            if (entry->path().filename() == "update.partial") entry.disable_recursion_pending();
+            if (entry->is_regular_file()) files[fs::relative(*entry, storage_)] = *Files::read(entry->path().string());
         }
         for (const char* own : {"version", "Resources.zip", "settings.json"}) files.erase(own);
         return files;
@@ -144,7 +156,8 @@ TEST_F(UpgradeManagerTest, UnpacksThenUpdatesOnce) {
     EXPECT_FALSE(UpgradeManager::needUncompress());
 
     EXPECT_EQ(download(), "success");
-    EXPECT_THAT(percents_, ElementsAre(0, 25, 100));
+    // Of 7 bytes: 1 changed, 3 changed, 3 new.
+    EXPECT_THAT(percents_, ElementsAre(0, 14, 57, 100));
     EXPECT_EQ(stored(), served_);
     EXPECT_EQ(Files::read("a"), "1");
     EXPECT_EQ(Settings::getText("kelvoraxe-current-verison"), "2");
@@ -210,13 +223,81 @@ TEST_F(UpgradeManagerTest, AFailedTransferKeepsTheOldFileAndIsOfferedAgain) {
         serveBig_ = fault;
         ASSERT_TRUE(check());
         EXPECT_EQ(download(), "error 1");
-        EXPECT_EQ(stored(), (Tree{{"a", "1"}, {"b/big", "old"}, {"gone", "old"}, {"same", "old"}}));
+        // "a" came whole before "b/big" failed, but it waits for the rest: the device keeps one version.
+        EXPECT_EQ(stored(), packaged_);
+        EXPECT_FALSE(fs::exists(storage_ + "version"));
     }
 
     serveBig_ = nullptr;
-    // What killed runs leave, of this file and of one that no later version brings.
+    // What killed runs of older builds left beside a file of the version, and in place of a new one; a file of the
+    // same kind of name that is no download's is someone else's.
     Files::writeAtomically(storage_ + "b/big.partial", "what a killed run leaves");
-    Files::writeAtomically(storage_ + "e/dropped.partial", "what a killed run leaves");
+    fs::create_directories(storage_ + "c/d/new.partial/x");
+    Files::writeAtomically(storage_ + "e/mine.partial", "not the update's");
+    ASSERT_TRUE(check());
+    EXPECT_EQ(download(), "success");
+    Tree expected = served_;
+    expected["e/mine.partial"] = "not the update's";
+    EXPECT_EQ(stored(), expected);
+    EXPECT_FALSE(fs::exists(storage_ + "c/d/new.partial"));
+}
+
+TEST_F(UpgradeManagerTest, EachFileMustHaveTheHashThatTheVersionGivesIt) {
+    struct Case {
+        std::string hash;
+        std::string sent;
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {hashOf("333"), "334", false},
+        {hashOf("333"), "33", false},
+        {hashOf("333"), "3333", false},
+        // The same bytes under the hash of another: a hostile version makes no record of it.
+        {hashOf("other"), "333", false},
+        {"", "333", false},
+        {"16f8c3ab45d09e21", "333", false},
+        {hashOf("333"), "333", true},
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& sent = cases[index];
+        Json::Value record = JsonUtil::parseJson(versionFile(std::to_string(index + 2), served_)).value();
+        record["data"]["b/big"] = sent.hash;
+        record["size"].removeMember("b/big");
+        remoteVersion_ = JsonUtil::write(record);
+        serveBig_ = [&sent](httplib::Response& out) { out.set_content(sent.sent, "text/plain"); };
+        ASSERT_TRUE(check()) << index;
+        EXPECT_EQ(download(), sent.taken ? "success" : "error 1") << index;
+        EXPECT_EQ(stored().at("b/big"), sent.taken ? sent.sent : "old") << index;
+        EXPECT_EQ(stored().at("a"), sent.taken ? "1" : "old") << index;
+        EXPECT_EQ(fs::exists(storage_ + "version"), sent.taken) << index;
+    }
+}
+
+/// Whatever made a file differ from what the record says of it, the next update brings it again.
+TEST_F(UpgradeManagerTest, AFileThatDiffersFromItsRecordIsMendedByTheNextUpdate) {
+    ASSERT_TRUE(check());
+    ASSERT_EQ(download(), "success");
+    Files::writeAtomically(storage_ + "same", "torn");
+    fs::remove(storage_ + "c/d/new");
+
+    served_["a"] = "2";
+    remoteVersion_ = versionFile("3", served_);
+    ASSERT_TRUE(check());
+    EXPECT_EQ(download(), "success");
+    EXPECT_EQ(stored(), served_);
+}
+
+/// As an older build kept it: a record of hashes of another kind, which match nothing. Only what differs comes again.
+TEST_F(UpgradeManagerTest, ARecordOfOtherHashesIsCheckedAgainstTheFiles) {
+    ASSERT_TRUE(check());
+    ASSERT_EQ(download(), "success");
+    Json::Value record = JsonUtil::parseJson(versionFile("older", served_)).value();
+    for (const std::string& path : JsonUtil::memberNames(record["data"])) record["data"][path] = "16f8c3ab45d09e21";
+    Files::writeAtomically(storage_ + "version", JsonUtil::write(record));
+
+    served_["a"] = "2";
+    remoteVersion_ = versionFile("3", served_);
+    serveBig_ = [](httplib::Response& out) { out.status = 404; };
     ASSERT_TRUE(check());
     EXPECT_EQ(download(), "success");
     EXPECT_EQ(stored(), served_);
@@ -238,10 +319,11 @@ TEST_F(UpgradeManagerTest, QuittingInTheMiddleOfAFileStopsTheWorker) {
     listener_.join();
 
     EXPECT_EQ(stored().at("b/big"), "old");
+    EXPECT_EQ(stored().at("a"), "old");
     EXPECT_FALSE(fs::exists(storage_ + "version"));
 }
 
-TEST_F(UpgradeManagerTest, AFileOrAFolderInTheWayOfAnUpdateGivesWay) {
+TEST_F(UpgradeManagerTest, AFileOrAnEmptyFolderInTheWayOfAnUpdateGivesWay) {
     ASSERT_TRUE(check());
     // As another version or another server may leave them.
     fs::remove(storage_ + "a");
@@ -249,6 +331,17 @@ TEST_F(UpgradeManagerTest, AFileOrAFolderInTheWayOfAnUpdateGivesWay) {
     Files::writeAtomically(storage_ + "c", "old");
     EXPECT_EQ(download(), "success");
     EXPECT_EQ(stored(), served_);
+}
+
+/// Such as the unpacked archive's folder of sounds, named as a file by a hostile version.
+TEST_F(UpgradeManagerTest, AFolderThatHoldsFilesIsNeverWipedForAFile) {
+    ASSERT_TRUE(check());
+    fs::remove(storage_ + "a");
+    Files::writeAtomically(storage_ + "a/sound.ogg", "kept");
+    EXPECT_EQ(download(), "error 0");
+    EXPECT_EQ(stored().at("a/sound.ogg"), "kept");
+    EXPECT_EQ(stored().at("b/big"), "old");
+    EXPECT_FALSE(fs::exists(storage_ + "version"));
 }
 
 TEST_F(UpgradeManagerTest, AFileIsBoundByItsDeclaredSize) {
@@ -269,7 +362,7 @@ TEST_F(UpgradeManagerTest, AFileIsBoundByItsDeclaredSize) {
     for (size_t index = 0; index < cases.size(); ++index) {
         const Case& sent = cases[index];
         Json::Value record = JsonUtil::parseJson(versionFile(std::to_string(index + 2), served_)).value();
-        record["data"]["b/big"] = fmt::format("changed {}", index);
+        record["data"]["b/big"] = hashOf(sent.sent);
         record["size"].removeMember("b/big");
         if (sent.declared) record["size"]["b/big"] = Json::Int64{*sent.declared};
         remoteVersion_ = JsonUtil::write(record);
@@ -308,7 +401,7 @@ TEST_F(UpgradeManagerTest, FilesThatTheVersionFileDoesNotSizeShareOneLargestReso
         Json::Value record = JsonUtil::parseJson(versionFile(version, served_)).value();
         for (const std::string& path : added) {
             served_[path] = bytes;
-            record["data"][path] = path;
+            record["data"][path] = hashOf(bytes);
         }
         remoteVersion_ = JsonUtil::write(record);
     };
@@ -335,12 +428,29 @@ TEST(UpgradeBounds, HoldThePacksLargestFileAndItsVersionFile) {
 }
 
 TEST_F(UpgradeManagerTest, WhatCannotBeWrittenIsNoSuccess) {
-    for (const char* blocked : {"c/d/new.partial", "version"}) {
+    for (const char* blocked : {"version", "update.commit"}) {
         ASSERT_TRUE(check());
         fs::create_directories(storage_ + blocked + "/in-the-way");
         EXPECT_EQ(download(), "error 0") << blocked;
+        EXPECT_EQ(stored().at("a"), "old") << blocked;
         fs::remove_all(storage_ + blocked);
     }
+}
+
+/// As older builds left them: every later write of the settings, or of that file, would fail.
+TEST_F(UpgradeManagerTest, FoldersInThePlaceOfTemporaryFilesAreRemovedAtStart) {
+    ASSERT_TRUE(check());
+    for (const char* folder : {"settings.json.tmp/x", "version.tmp/x", "b/big.partial/x"}) {
+        fs::create_directories(storage_ + folder);
+    }
+    ASSERT_TRUE(check());
+    for (const char* folder : {"settings.json.tmp", "version.tmp", "b/big.partial"}) {
+        EXPECT_FALSE(fs::exists(storage_ + folder)) << folder;
+    }
+    Settings::setText("username", "saved");
+    Settings::flush();
+    EXPECT_THAT(Files::read(storage_ + "settings.json").value_or(""), ::testing::HasSubstr("saved"));
+    EXPECT_EQ(download(), "success");
 }
 
 TEST_F(UpgradeManagerTest, ADamagedArchiveIsRetriedUntilAnUpdateStandsInForIt) {
@@ -405,7 +515,8 @@ TEST_F(UpgradeManagerTest, AnArchiveWritesOnlyResourcePaths) {
                   {"./dotted", "x"},
                   {"a//doubled", "x"},
                   {"version.tmp/x", "x"},
-                  {"b.partial", "x"}});
+                  {"b.partial", "x"},
+                  {"forged\nline", "x"}});
     check();
     EXPECT_EQ(stored(), (Tree{{"kept", "x"}}));
     EXPECT_TRUE(fs::is_directory(storage_ + "folder"));
